@@ -1,0 +1,142 @@
+#include "engine/scene/Director.h"
+
+#include "engine/actions/ActionManager.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+
+namespace eng {
+
+namespace {
+Director* g_director = nullptr;
+}
+
+Director* Director::getInstance() {
+    if (!g_director) g_director = new Director();  // lives for the whole process
+    return g_director;
+}
+
+Director* Director::peekInstance() { return g_director; }
+
+Director::Director()
+    : scheduler_(std::make_unique<Scheduler>()),
+      actionManager_(std::make_unique<ActionManager>()),
+      eventDispatcher_(std::make_unique<EventDispatcher>()),
+      textureCache_(std::make_unique<TextureCache>()) {}
+
+Director::~Director() = default;
+
+void Director::runWithScene(Scene* scene) { replaceScene(scene); }
+
+void Director::replaceScene(Scene* scene) {
+    DeferredRelease scope;
+    RefPtr<Scene> old = scene_;
+    if (old) {
+        if (old->isRunning()) old->onExit();
+        old->cleanup();
+    }
+    scene_ = scene;
+    if (scene_) {
+        scene_->setContentSize(getWinSize());
+        scene_->onEnter();
+    }
+}
+
+Scene* Director::getRunningScene() const { return scene_.get(); }
+
+void Director::setDisplay(std::unique_ptr<Display> display) {
+    display_ = std::move(display);
+    if (display_) winSize_ = display_->size();
+}
+
+Size Director::getWinSize() const { return display_ ? display_->size() : winSize_; }
+
+Rect Director::getSafeAreaRect() const {
+    Size s = getWinSize();
+    return Rect(insetLeft_, insetBottom_, s.width - insetLeft_ - insetRight_, s.height - insetTop_ - insetBottom_);
+}
+
+void Director::setSafeAreaInsets(float left, float right, float top, float bottom) {
+    insetLeft_ = left;
+    insetRight_ = right;
+    insetTop_ = top;
+    insetBottom_ = bottom;
+}
+
+void Director::runOnMainThread(std::function<void()> task) {
+    std::lock_guard<std::mutex> lock(tasksMutex_);
+    tasks_.push_back(std::move(task));
+}
+
+void Director::drainMainThreadTasks() {
+    std::vector<std::function<void()>> batch;
+    {
+        std::lock_guard<std::mutex> lock(tasksMutex_);
+        batch.swap(tasks_);
+    }
+    for (auto& t : batch) t();
+}
+
+void Director::mainLoop() {
+    DeferredRelease scope;
+    drainMainThreadTasks();
+    if (!animating_) return;
+    double dt = interval_;
+    totalTime_ += dt;
+    ++totalFrames_;
+    actionManager_->update(dt);
+    scheduler_->update(static_cast<float>(dt));
+    if (display_ && display_->drawsEveryFrame()) drawScene();
+}
+
+void Director::advanceFrames(unsigned frames) {
+    for (unsigned i = 0; i < frames; ++i) mainLoop();
+}
+
+Renderer* Director::getRenderer() const { return display_ ? display_->renderer() : nullptr; }
+
+void Director::drawScene() {
+    Renderer* r = getRenderer();
+    if (!r) return;
+    DeferredRelease scope;
+    r->clear(clearColor_);
+    if (scene_) scene_->visit(*r, AffineTransform::identity(), 255, Color3B::white());
+    r->flush();
+    if (display_->drawsEveryFrame()) display_->present();
+}
+
+Image Director::captureScreen() {
+    Renderer* r = getRenderer();
+    if (!r) {
+        log("screenshot: no display to draw into");
+        return Image();
+    }
+    r->clear(clearColor_);
+    if (scene_) scene_->visit(*r, AffineTransform::identity(), 255, Color3B::white());
+    return r->readPixels();
+}
+
+void Director::reset() {
+    DeferredRelease scope;
+    replaceScene(nullptr);
+    actionManager_->removeAllActions();
+    scheduler_->unscheduleAll();
+    scheduler_->update(0);
+    eventDispatcher_->removeAllEventListeners();
+    {
+        std::lock_guard<std::mutex> lock(tasksMutex_);
+        tasks_.clear();
+    }
+    textureCache_->removeAllTextures();
+    totalTime_ = 0;
+    totalFrames_ = 0;
+    animating_ = true;
+    interval_ = 1.0 / 60;
+    insetLeft_ = insetRight_ = insetTop_ = insetBottom_ = 0;
+}
+
+}  // namespace eng

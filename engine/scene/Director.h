@@ -1,0 +1,110 @@
+#pragma once
+// The frame loop: the running scene, the window size, the virtual clock, and the
+// services every node reaches (scheduler, actions, events, textures).
+//
+// Time is virtual: a frame advances the clock by the frame interval, whatever
+// the wall clock says. The window host calls a frame every 1/60 s of real
+// time; headless, frames happen only when the caller asks for them.
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/render/Image.h"
+
+namespace eng {
+
+class ActionManager;
+class Display;
+class EventDispatcher;
+class Node;
+class Renderer;
+class Scene;
+class Scheduler;
+class TextureCache;
+
+class Director {
+public:
+    static Director* getInstance();
+    // Null before the first getInstance() (and after shutdown); lets destructors stay quiet.
+    static Director* peekInstance();
+
+    // --- scenes ---
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    Scene* getRunningScene() const;
+
+    // --- display ---
+    void setDisplay(std::unique_ptr<Display> display);
+    Display* getDisplay() const { return display_.get(); }
+    Size getWinSize() const;
+    // Headless tests without any display: the size the layouts should see.
+    void setWinSize(Size s) { winSize_ = s; }
+    // The part of the window clear of cut-outs, in window pixels.
+    Rect getSafeAreaRect() const;
+    void setSafeAreaInsets(float left, float right, float top, float bottom);
+    void setClearColor(Color4B c) { clearColor_ = c; }
+
+    // --- loop ---
+    double getAnimationInterval() const { return interval_; }
+    void setAnimationInterval(double seconds) { interval_ = seconds; }
+    void setDisplayStats(bool on) { displayStats_ = on; }
+    bool isDisplayStats() const { return displayStats_; }
+    // Background stops the loop (no actions, no updates); foreground restarts it.
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+    // One frame of the loop: posted tasks, actions, updates, and drawing if the
+    // display draws every frame. Does nothing but posted tasks while stopped.
+    void mainLoop();
+    // Runs `frames` frames back to back (headless time travel).
+    void advanceFrames(unsigned frames);
+    double getTotalTime() const { return totalTime_; }
+    unsigned long getTotalFrames() const { return totalFrames_; }
+
+    // Draws the running scene into the display and answers its pixels.
+    Image captureScreen();
+    // Draws the running scene (window: then shows it).
+    void drawScene();
+    Renderer* getRenderer() const;
+
+    // Thread-safe: `task` runs on the engine thread at the start of the next frame.
+    void runOnMainThread(std::function<void()> task);
+    void drainMainThreadTasks();
+
+    Scheduler* getScheduler() const { return scheduler_.get(); }
+    ActionManager* getActionManager() const { return actionManager_.get(); }
+    EventDispatcher* getEventDispatcher() const { return eventDispatcher_.get(); }
+    TextureCache* getTextureCache() const { return textureCache_.get(); }
+
+    // Drops the scene, all actions, listeners, tasks and textures and resets the
+    // clock; tests use it to start each case from nothing.
+    void reset();
+
+private:
+    Director();
+    ~Director();
+
+    RefPtr<Scene> scene_;
+    std::unique_ptr<Display> display_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<ActionManager> actionManager_;
+    std::unique_ptr<EventDispatcher> eventDispatcher_;
+    std::unique_ptr<TextureCache> textureCache_;
+    Size winSize_{1280, 720};
+    float insetLeft_ = 0, insetRight_ = 0, insetTop_ = 0, insetBottom_ = 0;
+    Color4B clearColor_{0, 0, 0, 255};
+    double interval_ = 1.0 / 60;
+    bool animating_ = true;
+    bool displayStats_ = false;
+    double totalTime_ = 0;
+    unsigned long totalFrames_ = 0;
+    std::mutex tasksMutex_;
+    std::vector<std::function<void()>> tasks_;
+};
+
+}  // namespace eng

@@ -53,6 +53,11 @@ void Director::setDisplay(std::unique_ptr<Display> display) {
     if (display_) winSize_ = display_->size();
 }
 
+void Director::setWinSize(Size s) {
+    winSize_ = s;
+    if (display_ && display_->kind() == DisplayKind::Headless && display_->size() != s) display_.reset();
+}
+
 Size Director::getWinSize() const { return display_ ? display_->size() : winSize_; }
 
 Rect Director::getSafeAreaRect() const {
@@ -97,7 +102,18 @@ void Director::advanceFrames(unsigned frames) {
     for (unsigned i = 0; i < frames; ++i) mainLoop();
 }
 
-Renderer* Director::getRenderer() const { return display_ ? display_->renderer() : nullptr; }
+Renderer* Director::getRenderer() {
+    // Pixels asked for with no display at all (a unit test): draw headless at the window size.
+    if (!display_) {
+        std::string error;
+        display_ = Display::open(DisplayKind::Headless, winSize_, "", error);
+        if (!display_) {
+            log("no display: %s", error.c_str());
+            return nullptr;
+        }
+    }
+    return display_->renderer();
+}
 
 void Director::drawScene() {
     Renderer* r = getRenderer();

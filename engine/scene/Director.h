@@ -42,8 +42,8 @@ public:
     void setDisplay(std::unique_ptr<Display> display);
     Display* getDisplay() const { return display_.get(); }
     Size getWinSize() const;
-    // Headless tests without any display: the size the layouts should see.
-    void setWinSize(Size s) { winSize_ = s; }
+    // Without a display: the size the layouts should see (replaces a headless display made earlier).
+    void setWinSize(Size s);
     // The part of the window clear of cut-outs, in window pixels.
     Rect getSafeAreaRect() const;
     void setSafeAreaInsets(float left, float right, float top, float bottom);
@@ -70,7 +70,8 @@ public:
     Image captureScreen();
     // Draws the running scene (window: then shows it).
     void drawScene();
-    Renderer* getRenderer() const;
+    // The drawing device; without a display, a headless one of the window size is made.
+    Renderer* getRenderer();
 
     // Thread-safe: `task` runs on the engine thread at the start of the next frame.
     void runOnMainThread(std::function<void()> task);

@@ -1,0 +1,77 @@
+#pragma once
+// The automation driver: runs scripts of touches, time, keys and queries
+// against the running game, headless and deterministic. The game adds its own
+// commands and `print` topics; the engine's are listed in docs/driver.md.
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+namespace eng {
+
+class Node;
+
+class Driver {
+public:
+    using Args = std::vector<std::string>;
+    // Answers false with `error` set when the line cannot be carried out.
+    using Handler = std::function<bool(const Args& args, std::string& error)>;
+    // Writes facts for `print TOPIC ARGS...` through out(); false with error on bad arguments.
+    using Printer = std::function<bool(const Args& args, std::string& error)>;
+
+    static Driver* getInstance();
+
+    // `minArgs`/`maxArgs` count the words after the command (maxArgs -1: any number).
+    void addCommand(const std::string& name, int minArgs, int maxArgs, const std::string& usage, Handler handler);
+    void addPrinter(const std::string& topic, const std::string& usage, Printer printer);
+
+    // Exit status: 0 when every line ran, 2 at the first bad line (after its message).
+    int runFile(const std::string& path);
+    int runStream(std::FILE* in, const std::string& sourceName);
+    int runText(const std::string& text, const std::string& sourceName);
+    // One line; false with `error` set. Blank lines and lines starting with '#' do nothing.
+    bool runLine(const std::string& line, std::string& error);
+
+    // Where printed facts go (standard output by default; tests capture them).
+    void setOutput(std::function<void(const std::string&)> sink) { output_ = std::move(sink); }
+    void out(const std::string& line) const;
+
+    // Helpers for command handlers.
+    static bool parseNumber(const std::string& text, double& out);
+    Node* findNode(const std::string& path, std::string& error) const;
+    // The point a touch on `node` goes to: the centre of its world bounding box.
+    static Vec2 centreOf(Node* node);
+    // Advances the virtual clock by whole frames covering `seconds`.
+    static void waitSeconds(double seconds);
+
+    void touchDown(Vec2 p, int id = 0);
+    void touchMove(Vec2 p, int id = 0);
+    void touchUp(Vec2 p, int id = 0);
+
+private:
+    Driver();
+    void addBuiltins();
+    bool runAll(const std::vector<std::string>& lines, const std::string& sourceName, int& status);
+
+    struct Command {
+        int minArgs, maxArgs;
+        std::string usage;
+        Handler handler;
+    };
+    struct Topic {
+        std::string usage;
+        Printer printer;
+    };
+    std::map<std::string, Command> commands_;
+    std::map<std::string, Topic> printers_;
+    std::function<void(const std::string&)> output_;
+};
+
+// Splits a line into words; "double quotes" keep spaces inside one word.
+bool splitScriptLine(const std::string& line, std::vector<std::string>& words, std::string& error);
+
+}  // namespace eng

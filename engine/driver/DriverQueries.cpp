@@ -1,0 +1,133 @@
+// The driver's commands that observe: screenshots, scene dumps and printed facts.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/JsonWriter.h"
+#include "engine/driver/Driver.h"
+#include "engine/driver/SceneDump.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+namespace eng {
+
+namespace {
+
+bool prepareOutputFile(const std::string& path, std::string& error) {
+    std::error_code ec;
+    std::filesystem::path p(path);
+    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
+    if (ec) {
+        error = "cannot create the folder for '" + path + "': " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+bool shownOnScreen(const Node* n) {
+    for (; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+std::string number(float v) {
+    JsonWriter w;
+    w.value(static_cast<double>(v));
+    return w.str();
+}
+
+// One line of facts about a node, for `print node`.
+std::string describeNode(const std::string& path, Node* n) {
+    Rect box = n->getWorldBoundingBox();
+    std::ostringstream line;
+    line << "node " << path << " visible=" << (n->isVisible() ? 1 : 0) << " shown=" << (shownOnScreen(n) ? 1 : 0)
+         << " opacity=" << static_cast<int>(n->getOpacity()) << " tag=" << n->getTag() << " box=" << number(box.minX())
+         << "," << number(box.minY()) << "," << number(box.size.width) << "," << number(box.size.height);
+    if (auto* s = dynamic_cast<Sprite*>(n)) line << " picture=" << (s->getFile().empty() ? "-" : s->getFile());
+    line << " type=" << n->typeName();
+    return line.str();
+}
+
+void printTree(const Driver& d, Node* n, int depth) {
+    std::string indent(static_cast<size_t>(depth) * 2, ' ');
+    std::string label = n->getName().empty() ? "(unnamed)" : n->getName();
+    std::string extra;
+    if (auto* s = dynamic_cast<Sprite*>(n)) extra = " " + s->getFile();
+    d.out(indent + label + " [" + n->typeName() + (n->getTag() != Node::kInvalidTag ? " #" + std::to_string(n->getTag()) : "") +
+          (n->isVisible() ? "" : " hidden") + "]" + extra);
+    for (const auto& c : n->getChildren()) printTree(d, c.get(), depth + 1);
+}
+
+}  // namespace
+
+void registerDriverQueryCommands(Driver& driver) {
+    Driver& d = driver;
+    d.addCommand("screenshot", 1, 1, "FILE.png", [](const Driver::Args& a, std::string& error) {
+        if (!prepareOutputFile(a[0], error)) return false;
+        Image img = Director::getInstance()->captureScreen();
+        if (img.empty() || !img.savePNG(a[0])) {
+            error = "cannot write the screenshot '" + a[0] + "'";
+            return false;
+        }
+        return true;
+    });
+    d.addCommand("dump", 1, 1, "FILE.json", [](const Driver::Args& a, std::string& error) {
+        if (!prepareOutputFile(a[0], error)) return false;
+        std::ofstream out(a[0], std::ios::binary);
+        out << dumpSceneJson(Director::getInstance()->getRunningScene()) << "\n";
+        if (!out) {
+            error = "cannot write the dump '" + a[0] + "'";
+            return false;
+        }
+        return true;
+    });
+    d.addCommand("echo", 0, -1, "TEXT...", [&d](const Driver::Args& a, std::string&) {
+        std::string line;
+        for (const auto& w : a) line += (line.empty() ? "" : " ") + w;
+        d.out(line);
+        return true;
+    });
+
+    d.addPrinter("node", "PATH", [&d](const Driver::Args& a, std::string& error) {
+        if (a.size() != 1) {
+            error = "usage: print node PATH";
+            return false;
+        }
+        Node* n = d.findNode(a[0], error);
+        if (!n) return false;
+        d.out(describeNode(a[0], n));
+        return true;
+    });
+    d.addPrinter("exists", "PATH", [&d](const Driver::Args& a, std::string& error) {
+        if (a.size() != 1) {
+            error = "usage: print exists PATH";
+            return false;
+        }
+        std::string ignored;
+        d.out("exists " + a[0] + " " + (d.findNode(a[0], ignored) ? "1" : "0"));
+        return true;
+    });
+    d.addPrinter("time", "", [&d](const Driver::Args&, std::string&) {
+        Director* dir = Director::getInstance();
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "time %.4f frames=%lu", dir->getTotalTime(), dir->getTotalFrames());
+        d.out(buf);
+        return true;
+    });
+    d.addPrinter("tree", "[PATH]", [&d](const Driver::Args& a, std::string& error) {
+        Node* root = Director::getInstance()->getRunningScene();
+        if (!a.empty()) root = d.findNode(a[0], error);
+        if (!root) {
+            if (error.empty()) error = "no running scene";
+            return false;
+        }
+        printTree(d, root, 0);
+        return true;
+    });
+}
+
+}  // namespace eng

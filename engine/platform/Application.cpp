@@ -1,0 +1,90 @@
+#include "engine/platform/Application.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "engine/base/Log.h"
+#include "engine/driver/Driver.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Display.h"
+#include "engine/scene/Director.h"
+
+namespace eng {
+
+namespace {
+Application* g_app = nullptr;
+}
+
+Application::Application() { g_app = this; }
+
+Application::~Application() {
+    if (g_app == this) g_app = nullptr;
+}
+
+Application* Application::getInstance() { return g_app; }
+
+int Application::run(const LaunchOptions& options) {
+    options_ = options;
+    FileUtils* files = FileUtils::getInstance();
+    if (!options.resources.empty()) files->setResourceRoot(options.resources);
+    if (!options.dataDir.empty()) files->setWritablePath(options.dataDir);
+
+    initGLContextAttrs();
+    std::string error;
+    auto display = Display::open(options.headless ? DisplayKind::Headless : DisplayKind::Window, options.size,
+                                 options.title, error);
+    if (!display) {
+        std::fprintf(stderr, "trinketta: %s\n", error.c_str());
+        return 1;
+    }
+    Director* director = Director::getInstance();
+    director->setDisplay(std::move(display));
+    director->setSafeAreaInsets(options.safeLeft, 0, 0, 0);
+
+    if (!applicationDidFinishLaunching()) {
+        std::fprintf(stderr, "trinketta: launch failed\n");
+        return 1;
+    }
+    return options.headless ? runHeadless() : runWindow();
+}
+
+int Application::runHeadless() {
+    Driver* driver = Driver::getInstance();
+    if (options_.script.empty()) return driver->runStream(stdin, "<stdin>");
+    return driver->runFile(options_.script);
+}
+
+int Application::runWindow() {
+    Director* director = Director::getInstance();
+    EventDispatcher* events = director->getEventDispatcher();
+    InputHandler input;
+    input.touchBegan = [events](int id, Vec2 p) { events->touchBegan(id, p); };
+    input.touchMoved = [events](int id, Vec2 p) { events->touchMoved(id, p); };
+    input.touchEnded = [events](int id, Vec2 p) { events->touchEnded(id, p); };
+    input.touchCancelled = [events](int id, Vec2 p) { events->touchCancelled(id, p); };
+    input.keyPressed = [events](KeyCode k) { events->keyPressed(k); };
+    input.keyReleased = [events](KeyCode k) { events->keyReleased(k); };
+    input.quit = [this] { quitRequested_ = true; };
+    input.background = [this] { applicationDidEnterBackground(); };
+    input.foreground = [this] { applicationWillEnterForeground(); };
+
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 next = SDL_GetPerformanceCounter();
+    while (!quitRequested_) {
+        director->getDisplay()->pumpEvents(input);
+        director->mainLoop();
+        // Pace to the frame interval; the clock itself is virtual and advances one interval a frame.
+        next += static_cast<Uint64>(director->getAnimationInterval() * static_cast<double>(frequency));
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (next > now) {
+            SDL_Delay(static_cast<Uint32>((next - now) * 1000 / frequency));
+        } else if (now - next > frequency / 4) {
+            next = now;  // far behind (a breakpoint, a slow machine): don't rush to catch up
+        }
+    }
+    return 0;
+}
+
+}  // namespace eng

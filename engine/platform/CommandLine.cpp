@@ -1,0 +1,78 @@
+#include "engine/platform/CommandLine.h"
+
+#include <cstdlib>
+
+namespace eng {
+
+namespace {
+bool parseSize(const std::string& text, Size& out) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    char* end = nullptr;
+    long w = std::strtol(text.c_str(), &end, 10);
+    if (end != text.c_str() + x) return false;
+    long h = std::strtol(text.c_str() + x + 1, &end, 10);
+    if (*end != '\0' || w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+    out = Size(static_cast<float>(w), static_cast<float>(h));
+    return true;
+}
+}  // namespace
+
+const char* commandLineUsage() {
+    return "usage: trinketta [--headless] [--script FILE] [--size WxH] [--safe-left PX]\n"
+           "                 [--data-dir DIR] [--resources DIR]\n"
+           "  --headless       no window, no sound card; commands from --script or standard input\n"
+           "  --script FILE    automation script (implies --headless)\n"
+           "  --size WxH       device screen in pixels (default 1280x720)\n"
+           "  --safe-left PX   width of a display cut-out on the left\n"
+           "  --data-dir DIR   where settings live\n"
+           "  --resources DIR  the runtime resource folder\n";
+}
+
+bool parseCommandLine(const std::vector<std::string>& args, LaunchOptions& out, std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& dest) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            dest = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--script") {
+            if (!value(out.script)) return false;
+            out.headless = true;
+        } else if (a == "--size") {
+            if (!value(v)) return false;
+            if (!parseSize(v, out.size)) {
+                error = "bad --size '" + v + "' (want WxH, e.g. 2400x1080)";
+                return false;
+            }
+        } else if (a == "--safe-left") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            double px = std::strtod(v.c_str(), &end);
+            if (*end != '\0' || px < 0 || px > 4096) {
+                error = "bad --safe-left '" + v + "'";
+                return false;
+            }
+            out.safeLeft = static_cast<float>(px);
+        } else if (a == "--data-dir") {
+            if (!value(out.dataDir)) return false;
+        } else if (a == "--resources") {
+            if (!value(out.resources)) return false;
+        } else if (a == "--help" || a == "-h") {
+            out.showHelp = true;
+        } else {
+            error = "unknown option '" + a + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace eng

@@ -9,6 +9,8 @@ RefPtr<LayerColor> LayerColor::create(Color4B color, Size size) {
     l->setColor({color.r, color.g, color.b});
     l->setOpacity(color.a);
     l->setContentSize(size);
+    l->setCascadeColorEnabled(false);
+    l->setCascadeOpacityEnabled(false);
     return l;
 }
 

@@ -177,22 +177,16 @@ Rect Node::getWorldBoundingBox() const {
 
 uint8_t Node::getDisplayedOpacity() const {
     int value = opacity_;
-    const Node* n = this;
-    while (n->cascadeOpacity_ && n->parent_) {
-        n = n->parent_;
-        value = value * n->opacity_ / 255;
-    }
+    for (const Node* p = parent_; p && p->cascadeOpacity_; p = p->parent_) value = value * p->opacity_ / 255;
     return static_cast<uint8_t>(value);
 }
 
 Color3B Node::getDisplayedColor() const {
     int r = color_.r, g = color_.g, b = color_.b;
-    const Node* n = this;
-    while (n->cascadeColor_ && n->parent_) {
-        n = n->parent_;
-        r = r * n->color_.r / 255;
-        g = g * n->color_.g / 255;
-        b = b * n->color_.b / 255;
+    for (const Node* p = parent_; p && p->cascadeColor_; p = p->parent_) {
+        r = r * p->color_.r / 255;
+        g = g * p->color_.g / 255;
+        b = b * p->color_.b / 255;
     }
     return {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)};
 }
@@ -274,16 +268,17 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld, uint8
                  const Color3B& parentColor) {
     if (!visible_) return;
     AffineTransform toWorld = parentToWorld * getNodeToParentTransform();
-    uint8_t opacity = cascadeOpacity_ ? static_cast<uint8_t>(opacity_ * parentOpacity / 255) : opacity_;
-    Color3B color = cascadeColor_ ? Color3B{static_cast<uint8_t>(color_.r * parentColor.r / 255),
-                                            static_cast<uint8_t>(color_.g * parentColor.g / 255),
-                                            static_cast<uint8_t>(color_.b * parentColor.b / 255)}
-                                  : color_;
+    uint8_t opacity = static_cast<uint8_t>(opacity_ * parentOpacity / 255);
+    Color3B color{static_cast<uint8_t>(color_.r * parentColor.r / 255), static_cast<uint8_t>(color_.g * parentColor.g / 255),
+                  static_cast<uint8_t>(color_.b * parentColor.b / 255)};
+    // What the children inherit: this node's displayed values, or (not cascading) none of them.
+    uint8_t childOpacity = cascadeOpacity_ ? opacity : 255;
+    Color3B childColor = cascadeColor_ ? color : Color3B::white();
     const auto& kids = getChildren();
     size_t i = 0;
-    for (; i < kids.size() && kids[i]->localZ_ < 0; ++i) kids[i]->visit(renderer, toWorld, opacity, color);
+    for (; i < kids.size() && kids[i]->localZ_ < 0; ++i) kids[i]->visit(renderer, toWorld, childOpacity, childColor);
     draw(renderer, toWorld, opacity, color);
-    for (; i < kids.size(); ++i) kids[i]->visit(renderer, toWorld, opacity, color);
+    for (; i < kids.size(); ++i) kids[i]->visit(renderer, toWorld, childOpacity, childColor);
 }
 
 void Node::draw(Renderer&, const AffineTransform&, uint8_t, const Color3B&) {}

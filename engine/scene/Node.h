@@ -99,7 +99,8 @@ public:
     virtual void setOpacity(uint8_t o) { opacity_ = o; }
     const Color3B& getColor() const { return color_; }
     virtual void setColor(const Color3B& c) { color_ = c; }
-    // Opacity and colour multiply down the tree unless a node opts out.
+    // Opacity and colour multiply down the tree: a cascading node passes its displayed
+    // values on to its children (on by default; a colour layer keeps its fill to itself).
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
     void setCascadeOpacityEnabled(bool on) { cascadeOpacity_ = on; }
     bool isCascadeColorEnabled() const { return cascadeColor_; }

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct Result {
+    int status;
+    std::string output;
+};
+
+Result runTrinketta(const std::string& args) {
+    std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + TRINKETTA_BINARY + "' " + args + " 2>&1";
+    Result r{-1, ""};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[512];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
+    int raw = pclose(p);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+std::string writeScript(const std::string& name, const std::string& text) {
+    auto path = std::filesystem::temp_directory_path() / name;
+    std::ofstream(path) << text;
+    return path.string();
+}
+
+}  // namespace
+
+TEST(TrinkettaBinary, RunsAScriptHeadlessAndPrintsFacts) {
+    auto script = writeScript("trinketta_ok.txt", "wait 1\nprint time\n");
+    Result r = runTrinketta("--headless --size 800x600 --script " + script);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("time 1.0000 frames=60"), std::string::npos) << r.output;
+}
+
+TEST(TrinkettaBinary, ABadScriptLineExitsTwoNamingTheLine) {
+    auto script = writeScript("trinketta_bad.txt", "wait 1\n\n# a comment\nfly away\nprint time\n");
+    Result r = runTrinketta("--script " + script);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.output.find(":4: unknown command 'fly'"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("time "), std::string::npos);
+}
+
+TEST(TrinkettaBinary, BadOptionsAndAMissingScriptExitTwo) {
+    EXPECT_EQ(runTrinketta("--size huge").status, 2);
+    EXPECT_EQ(runTrinketta("--frobnicate").status, 2);
+    EXPECT_EQ(runTrinketta("--script does/not/exist.txt").status, 2);
+}
+
+TEST(TrinkettaBinary, CommandsAlsoComeOnStandardInput) {
+    Result r = runTrinketta("--headless < " + writeScript("trinketta_stdin.txt", "wait 0.5\nprint time\n"));
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("frames=30"), std::string::npos) << r.output;
+}
+
+TEST(TrinkettaBinary, NoDisplayForAWindowIsAClearErrorNotACrash) {
+    std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 '") + TRINKETTA_BINARY + "' 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_TRUE(p);
+    std::string out;
+    char buf[512];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    int raw = pclose(p);
+    ASSERT_TRUE(WIFEXITED(raw)) << "it must exit, not die from a signal";
+    EXPECT_EQ(WEXITSTATUS(raw), 1);
+    EXPECT_NE(out.find("cannot"), std::string::npos) << out;
+}

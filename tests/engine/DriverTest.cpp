@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/TestScene.h"
+#include "engine/driver/Driver.h"
+#include "engine/driver/NodePath.h"
+#include "engine/render/Image.h"
+#include "support/EngineFixture.h"
+
+using namespace eng;
+
+class DriverScript : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Director::getInstance()->runWithScene(createTestScene().get());
+        Driver::getInstance()->setOutput([this](const std::string& l) { printed_ += l + "\n"; });
+        dir_ = std::filesystem::temp_directory_path() / ("trinketta_driver_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override {
+        Driver::getInstance()->setOutput([](const std::string& l) { std::puts(l.c_str()); });
+        std::filesystem::remove_all(dir_);
+        EngineTest::TearDown();
+    }
+    int run(const std::string& script) { return Driver::getInstance()->runText(script, "test"); }
+    std::string path(const char* name) const { return (dir_ / name).string(); }
+
+    std::string printed_;
+    std::filesystem::path dir_;
+};
+
+TEST_F(DriverScript, DragMovesTheGemAndTheScreenshotAndDumpShowIt) {
+    // The gem starts at the window centre (512, 340); drag it to (200, 150).
+    std::string script = "drag 512 340 200 150 8\nwait 0.5\nscreenshot " + path("shot.png") + "\ndump " +
+                         path("dump.json") + "\nprint node backdrop/gem\n";
+    ASSERT_EQ(run(script), 0);
+
+    Image shot = Image::loadFile(path("shot.png"));
+    ASSERT_EQ(shot.width(), 1024);
+    ASSERT_EQ(shot.height(), 680);
+    Color4B atNew = shot.pixelAt(200, 150), atOld = shot.pixelAt(512, 340);
+    EXPECT_GT(atNew.b, 150) << "the violet gem is where it was dropped";
+    EXPECT_EQ(atOld, (Color4B{255, 214, 226, 255})) << "only the backdrop is left where it was";
+
+    std::ifstream in(path("dump.json"));
+    std::stringstream dump;
+    dump << in.rdbuf();
+    EXPECT_NE(dump.str().find("\"name\":\"gem\""), std::string::npos);
+    EXPECT_NE(dump.str().find("\"texture\":\"test/gem\""), std::string::npos);
+    EXPECT_NE(printed_.find("node backdrop/gem visible=1 shown=1 opacity=255"), std::string::npos) << printed_;
+}
+
+TEST_F(DriverScript, BadLinesStopTheScriptWithStatusTwo) {
+    const char* bad[] = {"jump 1 2", "tap 1", "tap x 2", "wait -1", "tap-node nowhere", "print", "print nothing",
+                         "drag 1 2 3 4 many", "key home", "screenshot \"unclosed"};
+    for (const char* line : bad) {
+        EXPECT_EQ(run(std::string("wait 0\n") + line + "\nprint time\n"), 2) << line;
+    }
+    EXPECT_EQ(printed_.find("time"), std::string::npos) << "nothing after a bad line runs";
+}
+
+TEST_F(DriverScript, PathsMatchChainsAndTagsPickSiblings) {
+    Node* root = Director::getInstance()->getRunningScene();
+    auto tool = Node::create();
+    tool->setName("tool");
+    root->addChild(tool.get());
+    for (int tag = 1; tag <= 3; ++tag) {
+        auto stone = Node::create();
+        stone->setName("yuanshi");
+        stone->setTag(tag);
+        auto inner = Node::create();
+        inner->setName("yuanshi");
+        stone->addChild(inner.get());
+        tool->addChild(stone.get());
+    }
+    std::string error;
+    EXPECT_EQ(resolveNodePath(root, "tool/yuanshi#2", error), tool->getChildByTag(2));
+    EXPECT_EQ(resolveNodePath(root, "yuanshi#3/yuanshi", error), tool->getChildByTag(3)->getChildren()[0].get());
+    EXPECT_EQ(resolveNodePath(root, "tool/yuanshi", error), nullptr);
+    EXPECT_NE(error.find("ambiguous"), std::string::npos);
+    EXPECT_EQ(resolveNodePath(root, "backdrop/missing", error), nullptr);
+    EXPECT_NE(error.find("backdrop/missing"), std::string::npos);
+    EXPECT_EQ(resolveNodePath(root, "gem", error)->getName(), "gem") << "first name anywhere under the scene";
+}

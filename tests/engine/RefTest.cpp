@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Ref.h"
+
+using namespace eng;
+
+namespace {
+struct Counted : Ref {
+    explicit Counted(int* deaths) : deaths_(deaths) {}
+    ~Counted() override { ++*deaths_; }
+    int* deaths_;
+};
+}  // namespace
+
+TEST(Ref, SharedOwnershipAndWeakHandles) {
+    int deaths = 0;
+    WeakRef<Counted> weak;
+    {
+        RefPtr<Counted> owner = makeRef<Counted>(&deaths);
+        RefPtr<Counted> record = owner;  // a record keeping one more reference
+        weak = owner.get();
+        EXPECT_EQ(owner->getReferenceCount(), 2);
+        owner.reset();
+        EXPECT_TRUE(weak);
+    }
+    EXPECT_EQ(deaths, 1);
+    EXPECT_FALSE(weak);
+    EXPECT_EQ(weak.get(), nullptr);
+}
+
+TEST(Ref, DeferredScopesDeleteOnceWhenTheOutermostCloses) {
+    int deaths = 0;
+    {
+        DeferredRelease outer;
+        {
+            DeferredRelease inner;
+            RefPtr<Counted> p = makeRef<Counted>(&deaths);
+            RefPtr<Counted> revived;
+            Counted* raw = p.get();
+            p.reset();             // queued
+            revived = raw;         // taken again before the scope closes
+            revived.reset();       // queued a second time: must not be deleted twice
+        }
+        EXPECT_EQ(deaths, 0);
+    }
+    EXPECT_EQ(deaths, 1);
+}

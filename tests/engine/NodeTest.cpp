@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 #include "engine/actions/Interval.h"
 #include "engine/scene/Sprite.h"
 #include "support/EngineFixture.h"
@@ -22,6 +26,15 @@ struct BoxCase {
     float sx, sy, rotation;
     Rect expected;
 };
+
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.what; }
+
+std::string caseName(const ::testing::TestParamInfo<BoxCase>& info) {
+    std::string name;
+    for (const char* p = info.param.what; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+    return name;
+}
 
 }  // namespace
 
@@ -46,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"scaled about the anchor", {100, 100}, {0.5f, 0.5f}, {100, 50}, 2, 3, 0, {0, 25, 200, 150}},
                       BoxCase{"mirrored", {100, 100}, {0, 0}, {100, 50}, -1, 1, 0, {0, 100, 100, 50}},
                       // Clockwise 90°: the wide box stands up, the anchor corner stays put.
-                      BoxCase{"rotated clockwise", {0, 0}, {0, 0}, {100, 50}, 1, 1, 90, {0, -100, 50, 100}}));
+                      BoxCase{"rotated clockwise", {0, 0}, {0, 0}, {100, 50}, 1, 1, 90, {0, -100, 50, 100}}),
+    caseName);
 
 TEST_F(EngineTest, WorldConversionsRoundTripThroughNestedTransforms) {
     auto outer = Node::create();

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/base/Log.h"
@@ -38,7 +40,7 @@ void Renderer::drawQuad(Texture* texture, const AffineTransform& toWorld, Size s
 
 void Renderer::drawQuadCorners(Texture* texture, const Vec2 corners[4], const Rect& source, Color4B color,
                                BlendMode blend) {
-    if (color.a == 0) return;
+    if (color.a == 0 || clipEmpty_) return;
     SDL_Texture* dev = texture ? texture->deviceTexture(device_) : nullptr;
     if (texture && !dev) return;
     if (dev != batchTexture_ || blend != batchBlend_ || vertices_.size() > 60000) {
@@ -88,12 +90,71 @@ void Renderer::pushTarget(Texture* target) {
     }
     targets_.push_back(target);
     applyTarget();
+    applyClip();
 }
 
 void Renderer::popTarget() {
     flush();
     if (!targets_.empty()) targets_.pop_back();
+    if (!clips_.empty() && clips_.back().targetDepth > targets_.size()) {
+        log("popTarget: clips left open inside the target; dropped");
+        while (!clips_.empty() && clips_.back().targetDepth > targets_.size()) clips_.pop_back();
+    }
     applyTarget();
+    applyClip();
+}
+
+namespace {
+Rect intersection(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
+    float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
+    return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+}
+
+// A rectangle with a negative width or height, as a mirrored transform gives, made upright.
+Rect upright(const Rect& r) {
+    float x0 = std::min(r.minX(), r.maxX()), y0 = std::min(r.minY(), r.maxY());
+    return Rect(x0, y0, std::fabs(r.size.width), std::fabs(r.size.height));
+}
+}  // namespace
+
+void Renderer::pushClip(const Rect& worldRect) {
+    flush();
+    Rect r = upright(worldRect);
+    if (!clips_.empty() && clips_.back().targetDepth == targets_.size()) r = intersection(clips_.back().rect, r);
+    clips_.push_back({r, targets_.size()});
+    applyClip();
+}
+
+void Renderer::popClip() {
+    flush();
+    if (clips_.empty() || clips_.back().targetDepth != targets_.size()) {
+        log("popClip: no clip open on this target");
+        return;
+    }
+    clips_.pop_back();
+    applyClip();
+}
+
+void Renderer::applyClip() {
+    clipEmpty_ = false;
+    if (clips_.empty() || clips_.back().targetDepth != targets_.size()) {
+        SDL_RenderSetClipRect(device_, nullptr);
+        return;
+    }
+    // The device counts rows from the top.
+    const Rect& r = clips_.back().rect;
+    float h = targetSize().height;
+    int x0 = static_cast<int>(std::lround(r.minX())), x1 = static_cast<int>(std::lround(r.maxX()));
+    int y0 = static_cast<int>(std::lround(h - r.maxY())), y1 = static_cast<int>(std::lround(h - r.minY()));
+    if (x1 <= x0 || y1 <= y0) {
+        // The device reads an empty rectangle as "no clip"; drop the quads instead.
+        clipEmpty_ = true;
+        SDL_RenderSetClipRect(device_, nullptr);
+        return;
+    }
+    SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(device_, &rect);
 }
 
 Image Renderer::readPixels() {

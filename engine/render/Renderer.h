@@ -48,6 +48,12 @@ public:
     // Pixels of the current target.
     Image readPixels();
 
+    // Clipping: until the matching popClip, only the part of `worldRect` that lies
+    // inside every enclosing clip of the current target is drawn. A target pushed
+    // later starts unclipped and gets the outer clips back when it is popped.
+    void pushClip(const Rect& worldRect);
+    void popClip();
+
     const RenderStats& stats() const { return stats_; }
     void resetStats() { stats_ = {}; }
 
@@ -58,6 +64,13 @@ private:
         float u, v;
     };
     void applyTarget();
+    void applyClip();
+    struct Clip {
+        Rect rect;          // world space, already cut by the enclosing clips
+        size_t targetDepth; // number of pushed targets when it was pushed
+    };
+    std::vector<Clip> clips_;
+    bool clipEmpty_ = false;  // the active clip has no area: nothing draws
     SDL_Renderer* device_;
     std::vector<Texture*> targets_;
     std::vector<Vertex> vertices_;

@@ -130,8 +130,9 @@ public:
     virtual void update(float dt) { (void)dt; }
 
     // --- drawing ---
-    void visit(Renderer& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity,
-               const Color3B& parentColor);
+    // Virtual so a node can wrap its subtree's drawing (a clip, an off-screen pass).
+    virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity,
+                       const Color3B& parentColor);
     virtual void draw(Renderer& renderer, const AffineTransform& toWorld, uint8_t opacity, const Color3B& color);
     // Adds this node's own facts (texture, text, ...) to a dump entry.
     virtual void describe(JsonWriter& out) const;

@@ -23,7 +23,7 @@ std::unordered_map<std::string, SceneHandle>& cache() {
 }
 
 // Failures are not kept: each attempt logs again and a repaired file loads.
-SceneHandle describe(const std::string& resourceName) {
+SceneHandle sceneFor(const std::string& resourceName) {
     std::string full = FileUtils::getInstance()->fullPathForFilename(resourceName);
     if (full.empty()) {
         log("scene %s: file not found", resourceName.c_str());
@@ -52,10 +52,10 @@ RefPtr<Action> timelineOf(const SceneHandle& scene, bool loop) {
 
 }  // namespace
 
-RefPtr<Node> SceneReader::loadNode(const std::string& resourceName) { return nodeOf(describe(resourceName)); }
+RefPtr<Node> SceneReader::loadNode(const std::string& resourceName) { return nodeOf(sceneFor(resourceName)); }
 
 RefPtr<Action> SceneReader::loadTimeline(const std::string& resourceName, bool loop) {
-    return timelineOf(describe(resourceName), loop);
+    return timelineOf(sceneFor(resourceName), loop);
 }
 
 RefPtr<Node> SceneReader::loadNodeFromString(const std::string& json, const std::string& sourceName) {

@@ -143,7 +143,8 @@ Node* Node::findDescendant(const std::function<bool(Node*)>& match) const {
 // --- transform ---
 
 AffineTransform Node::getNodeToParentTransform() const {
-    Vec2 anchorPx(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
+    const Size& size = getContentSize();
+    Vec2 anchorPx(anchor_.x * size.width, anchor_.y * size.height);
     constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
     AffineTransform t = AffineTransform::translation(position_.x, position_.y);
     if (rotation_ != 0) t = t * AffineTransform::rotation(-rotation_ * kDegToRad);
@@ -158,19 +159,23 @@ AffineTransform Node::getNodeToWorldTransform() const {
 }
 
 Vec2 Node::convertToWorldSpaceAR(Vec2 local) const {
-    return convertToWorldSpace(local + Vec2(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height));
+    const Size& size = getContentSize();
+    return convertToWorldSpace(local + Vec2(anchor_.x * size.width, anchor_.y * size.height));
 }
 
 Vec2 Node::convertToNodeSpaceAR(Vec2 world) const {
-    return convertToNodeSpace(world) - Vec2(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
+    const Size& size = getContentSize();
+    return convertToNodeSpace(world) - Vec2(anchor_.x * size.width, anchor_.y * size.height);
 }
 
 Rect Node::getBoundingBox() const {
-    return getNodeToParentTransform().apply(Rect(0, 0, contentSize_.width, contentSize_.height));
+    const Size& size = getContentSize();
+    return getNodeToParentTransform().apply(Rect(0, 0, size.width, size.height));
 }
 
 Rect Node::getWorldBoundingBox() const {
-    return getNodeToWorldTransform().apply(Rect(0, 0, contentSize_.width, contentSize_.height));
+    const Size& size = getContentSize();
+    return getNodeToWorldTransform().apply(Rect(0, 0, size.width, size.height));
 }
 
 // --- look ---

@@ -66,7 +66,8 @@ public:
     void setPositionY(float y) { position_.y = y; }
     Vec2 getAnchorPoint() const { return anchor_; }
     void setAnchorPoint(Vec2 a) { anchor_ = a; }
-    const Size& getContentSize() const { return contentSize_; }
+    // Virtual so nodes that size themselves lazily (labels) can settle their size first.
+    virtual const Size& getContentSize() const { return contentSize_; }
     virtual void setContentSize(const Size& s) { contentSize_ = s; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }

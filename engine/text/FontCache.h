@@ -1,0 +1,16 @@
+#pragma once
+// Opened fonts, one per (file, face, pixel size, outline width), kept for the
+// whole run: labels come and go, the handful of sizes a game uses stays.
+
+#include "engine/text/FontLocator.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace eng {
+
+// Null when the file cannot be opened (logged once per face).
+TTF_Font* openFont(const FontFace& face, int pixelSize, int outline = 0);
+// Closes every font (tests that swap fonts between cases).
+void closeAllFonts();
+
+}  // namespace eng

@@ -10,6 +10,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/UserDefault.h"
 
 namespace eng {
 
@@ -29,7 +30,10 @@ int Application::run(const LaunchOptions& options) {
     options_ = options;
     FileUtils* files = FileUtils::getInstance();
     if (!options.resources.empty()) files->setResourceRoot(options.resources);
-    if (!options.dataDir.empty()) files->setWritablePath(options.dataDir);
+    if (!options.dataDir.empty()) {
+        files->setWritablePath(options.dataDir);
+        UserDefault::setDataDirectory(options.dataDir);
+    }
 
     initGLContextAttrs();
     std::string error;

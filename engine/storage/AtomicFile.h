@@ -1,0 +1,25 @@
+#pragma once
+// Small whole-file reads and crash-safe replacement of a file: a reader sees
+// either the old contents or the new, never a mix, even if the writer is
+// killed half-way.
+
+#include <string>
+
+namespace eng {
+
+enum class FileRead { Ok, Missing, Failed };
+
+// Failed fills `error` (permission, not a directory, ...); Missing is quiet.
+FileRead readFileContents(const std::string& path, std::string& out, std::string& error);
+
+// Writes a temporary file beside `path`, flushes it to disk, renames it over
+// `path` and flushes the folder. Creates the folder if needed.
+bool replaceFileAtomically(const std::string& path, const std::string& contents, std::string& error);
+
+// Removes temporary files of replaceFileAtomically whose writer process is gone.
+void removeStaleTemporaries(const std::string& path);
+
+// Renames `path` to `path`.broken-N with the first free N; answers the new name or "".
+std::string moveAside(const std::string& path, std::string& error);
+
+}  // namespace eng

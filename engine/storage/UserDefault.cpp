@@ -1,0 +1,182 @@
+#include "engine/storage/UserDefault.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <rapidjson/error/en.h>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/base/Log.h"
+#include "engine/storage/AtomicFile.h"
+
+namespace eng {
+
+namespace {
+
+constexpr const char* kFileName = "settings.json";
+
+std::string& overrideDirectory() {
+    static std::string dir;
+    return dir;
+}
+
+std::string homeDirectory() {
+    const char* home = std::getenv("HOME");
+    if (home && *home) return home;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return "";
+}
+
+}  // namespace
+
+UserDefault* UserDefault::getInstance() {
+    static UserDefault* instance = new UserDefault();
+    return instance;
+}
+
+UserDefault::UserDefault() { doc_.SetObject(); }
+
+void UserDefault::setDataDirectory(const std::string& dir) {
+    overrideDirectory() = dir;
+    getInstance()->reload();
+}
+
+std::string UserDefault::getDataDirectory() {
+    return overrideDirectory().empty() ? defaultDataDirectory() : overrideDirectory();
+}
+
+std::string UserDefault::defaultDataDirectory() {
+    namespace fs = std::filesystem;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    // A relative XDG_DATA_HOME is invalid by its own rules and is ignored.
+    if (xdg && *xdg && fs::path(xdg).is_absolute()) return (fs::path(xdg) / "trinketta").string();
+    std::string home = homeDirectory();
+    if (home.empty()) return "";
+    return (fs::path(home) / ".local" / "share" / "trinketta").string();
+}
+
+std::string UserDefault::getFilePath() {
+    std::string dir = getDataDirectory();
+    if (dir.empty()) return "";
+    return (std::filesystem::path(dir) / kFileName).string();
+}
+
+void UserDefault::reload() {
+    doc_.SetObject();
+    loaded_ = false;
+    readOnly_ = false;
+    writeFailureReported_ = false;
+}
+
+void UserDefault::load() {
+    if (loaded_) return;
+    loaded_ = true;
+    doc_.SetObject();
+    std::string path = getFilePath();
+    if (path.empty()) {
+        logWarning("settings: no data folder (HOME is not set); settings last only this run");
+        readOnly_ = true;
+        return;
+    }
+    removeStaleTemporaries(path);
+    std::string text, error;
+    switch (readFileContents(path, text, error)) {
+        case FileRead::Missing:
+            return;
+        case FileRead::Failed:
+            logWarning("settings: cannot read %s (%s); using defaults, nothing is saved this run", path.c_str(),
+                       error.c_str());
+            readOnly_ = true;
+            return;
+        case FileRead::Ok:
+            break;
+    }
+    rapidjson::Document parsed;
+    parsed.Parse(text.c_str(), text.size());
+    if (!parsed.HasParseError() && parsed.IsObject()) {
+        doc_.Swap(parsed);
+        return;
+    }
+    std::string why = parsed.HasParseError()
+                          ? std::string(rapidjson::GetParseError_En(parsed.GetParseError())) + " at byte " +
+                                std::to_string(parsed.GetErrorOffset())
+                          : "not a JSON object";
+    std::string aside = moveAside(path, error);
+    if (aside.empty())
+        logWarning("settings: %s is damaged (%s) and could not be moved aside (%s); using defaults", path.c_str(),
+                   why.c_str(), error.c_str());
+    else
+        logWarning("settings: %s is damaged (%s); moved to %s, using defaults", path.c_str(), why.c_str(),
+                   aside.c_str());
+}
+
+void UserDefault::save() {
+    if (readOnly_) return;
+    rapidjson::StringBuffer buffer;
+    rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
+    writer.SetIndent(' ', 2);
+    doc_.Accept(writer);
+    std::string contents(buffer.GetString(), buffer.GetSize());
+    contents += '\n';
+    std::string error;
+    if (replaceFileAtomically(getFilePath(), contents, error)) {
+        writeFailureReported_ = false;
+        return;
+    }
+    // One line per run of failures, not one per set.
+    if (!writeFailureReported_) logWarning("settings: not saved: %s", error.c_str());
+    writeFailureReported_ = true;
+}
+
+const rapidjson::Value* UserDefault::find(const char* key) {
+    load();
+    auto it = doc_.FindMember(key);
+    return it == doc_.MemberEnd() ? nullptr : &it->value;
+}
+
+void UserDefault::set(const char* key, rapidjson::Value& value) {
+    load();
+    auto& alloc = doc_.GetAllocator();
+    auto it = doc_.FindMember(key);
+    if (it != doc_.MemberEnd())
+        it->value = value;  // moves
+    else
+        doc_.AddMember(rapidjson::Value(key, alloc), value, alloc);
+    save();
+}
+
+bool UserDefault::getBoolForKey(const char* key, bool defaultValue) {
+    const rapidjson::Value* v = find(key);
+    return v && v->IsBool() ? v->GetBool() : defaultValue;
+}
+
+void UserDefault::setBoolForKey(const char* key, bool value) {
+    rapidjson::Value v(value);
+    set(key, v);
+}
+
+int UserDefault::getIntegerForKey(const char* key, int defaultValue) {
+    const rapidjson::Value* v = find(key);
+    return v && v->IsInt() ? v->GetInt() : defaultValue;
+}
+
+void UserDefault::setIntegerForKey(const char* key, int value) {
+    rapidjson::Value v(value);
+    set(key, v);
+}
+
+std::string UserDefault::getStringForKey(const char* key, const std::string& defaultValue) {
+    const rapidjson::Value* v = find(key);
+    return v && v->IsString() ? std::string(v->GetString(), v->GetStringLength()) : defaultValue;
+}
+
+void UserDefault::setStringForKey(const char* key, const std::string& value) {
+    rapidjson::Value v(value.c_str(), static_cast<rapidjson::SizeType>(value.size()), doc_.GetAllocator());
+    set(key, v);
+}
+
+}  // namespace eng

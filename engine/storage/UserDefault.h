@@ -1,0 +1,54 @@
+#pragma once
+// The player's few stored settings: booleans, integers and strings by key,
+// kept as one small JSON object in the user's data folder
+// ($XDG_DATA_HOME/trinketta/settings.json, else ~/.local/share/trinketta/).
+//
+// Every set writes the whole file at once, crash-safely. A damaged file is
+// moved aside (settings.json.broken-N) and the defaults are used; keys this
+// build does not know are kept when the file is rewritten. A value of the
+// wrong type reads as the default. Main thread only.
+
+#include <rapidjson/document.h>
+
+#include <string>
+
+namespace eng {
+
+class UserDefault {
+public:
+    static UserDefault* getInstance();
+
+    // Where settings.json lives from now on ("" = the user's data folder);
+    // what was loaded from the old place is forgotten.
+    static void setDataDirectory(const std::string& dir);
+    static std::string getDataDirectory();
+    // $XDG_DATA_HOME/trinketta, else $HOME/.local/share/trinketta ("" if neither is known).
+    static std::string defaultDataDirectory();
+    // The settings file itself ("" when there is no data folder at all).
+    static std::string getFilePath();
+
+    bool getBoolForKey(const char* key, bool defaultValue = false);
+    void setBoolForKey(const char* key, bool value);
+    int getIntegerForKey(const char* key, int defaultValue = 0);
+    void setIntegerForKey(const char* key, int value);
+    std::string getStringForKey(const char* key, const std::string& defaultValue = "");
+    void setStringForKey(const char* key, const std::string& value);
+
+    // Drops what is in memory; the next access reads the file again.
+    void reload();
+
+private:
+    UserDefault();
+    const rapidjson::Value* find(const char* key);
+    void set(const char* key, rapidjson::Value& value);
+    void load();
+    void save();
+
+    rapidjson::Document doc_;
+    bool loaded_ = false;
+    // The file existed but could not be read: never overwrite what we could not see.
+    bool readOnly_ = false;
+    bool writeFailureReported_ = false;
+};
+
+}  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/studio/NodeFactory.h"
 
 #include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/ProgressBar.h"
 
 namespace eng {
@@ -17,6 +18,12 @@ RefPtr<Node> createSprite(const NodeDescription& d) {
     return sprite;
 }
 
+RefPtr<Node> createLabel(const NodeDescription& d) {
+    auto label = Label::create(d.text, d.fontSize, d.textArea, d.align, d.valign);
+    label->setTextColor(d.textColor);
+    return label;
+}
+
 RefPtr<Node> createProgress(const NodeDescription& d) {
     auto bar = ProgressBar::create(d.picture);
     bar->setDirection(d.direction);
@@ -27,6 +34,7 @@ RefPtr<Node> createProgress(const NodeDescription& d) {
 const NodeType kTypes[] = {
     {"node", Vec2(0, 0), createNode},
     {"sprite", Vec2(0.5f, 0.5f), createSprite},
+    {"label", Vec2(0.5f, 0.5f), createLabel},
     {"progress", Vec2(0.5f, 0.5f), createProgress},
 };
 

@@ -12,15 +12,13 @@
 #include "engine/base/Geometry.h"
 #include "engine/render/Renderer.h"
 #include "engine/studio/Easing.h"
+#include "engine/text/TextAlign.h"
 #include "engine/widgets/ProgressBar.h"
 
 namespace eng {
 
 struct NodeType;
 struct TrackProperty;
-
-enum class TextAlign { Left, Center, Right };
-enum class TextVerticalAlign { Top, Center, Bottom };
 
 // One keyframe value: a pair, a number (x), a flag (x is 0 or 1) or a picture name.
 struct KeyValue {
@@ -61,8 +59,8 @@ struct NodeDescription {
     float fontSize = 24;
     Color4B textColor;
     Size textArea;
-    TextAlign align = TextAlign::Center;
-    TextVerticalAlign valign = TextVerticalAlign::Center;
+    TextHAlign align = TextHAlign::Center;
+    TextVAlign valign = TextVAlign::Center;
     // particle
     std::string particle;
     // progress

@@ -37,10 +37,10 @@ E readChoice(const Value& v, const std::string& what, const std::pair<const char
 
 constexpr std::pair<const char*, BlendMode> kBlends[] = {{"normal", BlendMode::Normal},
                                                          {"additive", BlendMode::Additive}};
-constexpr std::pair<const char*, TextAlign> kAligns[] = {
-    {"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}};
-constexpr std::pair<const char*, TextVerticalAlign> kVAligns[] = {
-    {"top", TextVerticalAlign::Top}, {"center", TextVerticalAlign::Center}, {"bottom", TextVerticalAlign::Bottom}};
+constexpr std::pair<const char*, TextHAlign> kAligns[] = {
+    {"left", TextHAlign::Left}, {"center", TextHAlign::Center}, {"right", TextHAlign::Right}};
+constexpr std::pair<const char*, TextVAlign> kVAligns[] = {
+    {"top", TextVAlign::Top}, {"center", TextVAlign::Center}, {"bottom", TextVAlign::Bottom}};
 
 ProgressDirection readDirection(const Value& v, const std::string& what) {
     ProgressDirection d{};

@@ -1,0 +1,4 @@
+#pragma once
+// The automation driver's `host ...` commands and `print host` (docs/host.md).
+
+void registerHostDriverCommands();

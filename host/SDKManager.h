@@ -1,0 +1,76 @@
+#pragma once
+// The game's one door to the host application: advertising, splash, exit,
+// device language, store links, screenshot saving and sharing. Each call goes
+// to one host method (host/HostBridge.h); this class also keeps the banner
+// state and lifts the game layers while a banner is shown.
+
+#include <optional>
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
+
+// Makes the policy window (null until the privacy code provides one).
+using PolicyWindowFactory = eng::RefPtr<eng::Node> (*)();
+void setPolicyWindowFactory(PolicyWindowFactory factory);
+
+class SDKManager {
+public:
+    static SDKManager* getInstance();
+
+    // The game currently wants a banner.
+    virtual bool getBannerVisible() const { return BannerVisible; }
+    virtual void setBannerVisible(bool v) { BannerVisible = v; }
+    // The host has reported a loaded banner.
+    virtual bool getBannerSuccess() const { return BannerSuccess; }
+    virtual void setBannerSuccess(bool v) { BannerSuccess = v; }
+
+    // --- banner ---
+    void showBanner();
+    void hideBanner();
+    // The host's height, read as a leading integer, plus a 15 pixel margin.
+    int getBannerHeight();
+    // Shows the backdrop and lifts MainLayer and UiLayer when a wanted banner has loaded.
+    void changeBanner();
+    // Host callbacks.
+    void onBannerSuccess();
+    void onBannerClose();
+
+    // --- full-screen advertising ---
+    void showInterstial();
+    void showRewardVideo();
+    bool isRewardVideoLoader();
+    void showSplash();
+    void onAllInit();
+
+    // --- device and store ---
+    // Asks the host for the device language and selects it.
+    void getLanguage();
+    void onExit();
+    void onApp(const std::string& link);
+    void onCommon();
+    void showCommon();
+
+    // --- screenshots ---
+    // Where to write the screenshot; nullopt when the host cannot say, "" to cancel.
+    std::optional<std::string> getSDPictures();
+    void savePrintScreen();
+    void sendEmailPrintScreen();
+
+    // Opens the policy window above every layer, through the factory above.
+    void onYinSiZhengCe();
+
+    // Back to a fresh process (tests start each case from here).
+    void reset();
+
+protected:
+    SDKManager() = default;
+    virtual ~SDKManager() = default;
+
+private:
+    void placeLayers(float y);
+    void setBackdropVisible(bool visible);
+
+    bool BannerVisible = false;
+    bool BannerSuccess = false;
+};

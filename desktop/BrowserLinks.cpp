@@ -1,0 +1,74 @@
+#include "desktop/BrowserLinks.h"
+
+#include <cctype>
+
+namespace {
+
+// Store links ("market://details?id=...") have a web page on the store's site.
+struct StorePage {
+    std::string_view action;
+    std::string_view page;
+};
+
+constexpr StorePage kStorePages[] = {
+    {"details", "https://play.google.com/store/apps/details"},
+    {"search", "https://play.google.com/store/search"},
+    {"dev", "https://play.google.com/store/apps/dev"},
+};
+
+constexpr std::string_view kStoreScheme = "market://";
+
+bool startsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+
+// No blanks or control characters: they have no place in an address and could confuse the helper.
+bool cleanAddress(std::string_view link) {
+    for (char c : link) {
+        auto u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u == 0x7f) return false;
+    }
+    return true;
+}
+
+// "https://" followed by a host name.
+bool isWebPage(std::string_view link) {
+    for (std::string_view scheme : {"http://", "https://"}) {
+        if (!startsWithNoCase(link, scheme)) continue;
+        std::string_view rest = link.substr(scheme.size());
+        return !rest.empty() && rest.front() != '/';
+    }
+    return false;
+}
+
+std::optional<std::string> storeWebPage(std::string_view link) {
+    if (!startsWithNoCase(link, kStoreScheme)) return std::nullopt;
+    std::string_view rest = link.substr(kStoreScheme.size());
+    size_t query = rest.find('?');
+    if (query == std::string_view::npos || query + 1 == rest.size()) return std::nullopt;
+    for (const StorePage& p : kStorePages)
+        if (rest.substr(0, query) == p.action) return std::string(p.page) + std::string(rest.substr(query));
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> browserLink(std::string_view link) {
+    if (!cleanAddress(link)) return std::nullopt;
+    if (isWebPage(link)) return std::string(link);
+    return storeWebPage(link);
+}
+
+std::string printableLink(std::string_view link) {
+    constexpr size_t kMaxShown = 200;
+    std::string shown;
+    for (char c : link.substr(0, kMaxShown)) {
+        auto u = static_cast<unsigned char>(c);
+        shown += (u < 0x20 || u == 0x7f) ? '?' : c;
+    }
+    if (link.size() > kMaxShown) shown += "...";
+    return shown;
+}

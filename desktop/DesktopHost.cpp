@@ -1,0 +1,114 @@
+#include "desktop/DesktopHost.h"
+
+#include <ctime>
+#include <memory>
+#include <system_error>
+
+#include "desktop/BrowserLinks.h"
+#include "desktop/LocaleLanguage.h"
+#include "desktop/PicturesFolder.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Application.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The rate button leads to our own store page; the bar's common button to our other games.
+constexpr const char* kRatePage = "market://details?id=com.trinketta.game";
+constexpr const char* kMoreGamesPage = "market://search?q=pub:Trinketta";
+
+// No advertising network on the desktop: nothing ever loads, so no callback comes.
+constexpr const char* kAdvertising[] = {"showBanner",      "hideBanner", "showInterstitial",
+                                        "showRewardVideo", "showSplash", "onAllInit"};
+
+std::string timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+void quitGame() {
+    if (eng::Application* app = eng::Application::getInstance())
+        app->quit();
+    else
+        eng::log("host: exit asked with no application running");
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(Launcher launcher) : launcher_(std::move(launcher)) {
+    for (const char* name : kAdvertising) addVoid(name, [] {});
+    addText("getBannerHeight", [] { return std::string("0"); });
+    addText("getLanguage", [] { return std::to_string(languageFromLocale(userLocale())); });
+    addVoid("onExit", quitGame);
+    addWithText("onApp", [this](const std::string& link) { openLink(link); });
+    addVoid("onCommon", [this] { openLink(kRatePage); });
+    addVoid("showCommon", [this] { openLink(kMoreGamesPage); });
+    addText("getSDPictures", [this] { return newPicturePath(); });
+    addVoid("savePrintScreen", [this] { savePicture(); });
+    addVoid("sendEmailPrintScreen", [this] { emailPicture(); });
+}
+
+std::string DesktopHost::newPicturePath() {
+    fs::path pictures = userPicturesFolder();
+    if (pictures.empty()) {
+        eng::log("host: no home folder, so nowhere to keep the screenshot");
+        return "";
+    }
+    fs::path folder = pictures / "Trinketta";
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        eng::log("host: cannot make the folder %s: %s", folder.c_str(), ec.message().c_str());
+        return "";
+    }
+    // The count keeps names apart within one second, and across runs a taken name is skipped.
+    std::string stamp = timestamp();
+    fs::path file;
+    do {
+        file = folder / ("trinketta-" + stamp + "-" + std::to_string(++pictureCount_) + ".png");
+    } while (fs::exists(file, ec));
+    lastPicture_ = file.string();
+    return lastPicture_;
+}
+
+void DesktopHost::openLink(const std::string& link) {
+    std::optional<std::string> address = browserLink(link);
+    if (!address) {
+        eng::log("host: not opening '%s': only web and store links are opened", printableLink(link).c_str());
+        return;
+    }
+    if (!launcher_({"xdg-open", *address})) eng::log("host: could not open %s", address->c_str());
+}
+
+bool DesktopHost::pictureWritten(const char* action) const {
+    if (lastPicture_.empty()) {
+        eng::log("host: no screenshot to %s", action);
+        return false;
+    }
+    std::error_code ec;
+    if (!fs::is_regular_file(lastPicture_, ec)) {
+        eng::log("host: no screenshot to %s: %s was not written", action, lastPicture_.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The file already sits in the pictures folder, which is the desktop's photo collection.
+void DesktopHost::savePicture() {
+    if (pictureWritten("save")) eng::log("host: screenshot saved as %s", lastPicture_.c_str());
+}
+
+void DesktopHost::emailPicture() {
+    if (!pictureWritten("send")) return;
+    if (launcher_({"xdg-email", "--attach", lastPicture_}))
+        eng::log("host: e-mail opened with %s attached", lastPicture_.c_str());
+    else
+        eng::log("host: could not open an e-mail for %s", lastPicture_.c_str());
+}
+
+void installDesktopHost() { HostBridge::install(std::make_unique<DesktopHost>()); }

@@ -1,5 +1,6 @@
 #include "engine/studio/NodeFactory.h"
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ProgressBar.h"
@@ -24,6 +25,8 @@ RefPtr<Node> createLabel(const NodeDescription& d) {
     return label;
 }
 
+RefPtr<Node> createParticle(const NodeDescription& d) { return ParticleSystem::create(d.particle); }
+
 RefPtr<Node> createProgress(const NodeDescription& d) {
     auto bar = ProgressBar::create(d.picture);
     bar->setDirection(d.direction);
@@ -35,6 +38,7 @@ const NodeType kTypes[] = {
     {"node", Vec2(0, 0), createNode},
     {"sprite", Vec2(0.5f, 0.5f), createSprite},
     {"label", Vec2(0.5f, 0.5f), createLabel},
+    {"particle", Vec2(0.5f, 0.5f), createParticle},
     {"progress", Vec2(0.5f, 0.5f), createProgress},
 };
 

@@ -1,14 +1,43 @@
 #include "app/AppDelegate.h"
 
-#include "app/TestScene.h"
+#include "app/GameMain.h"
+#include "app/Layers.h"
+#include "app/SceneTable.h"
+#include "app/ScreenManager.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/UserDefault.h"
+#include "host/SDKManager.h"
+#include "privacy/YinSiView.h"
+#include "promotion/AppManager.h"
+#include "state/LocalManager.h"
+
+void AppDelegate::initGLContextAttrs() {
+    // red, green, blue, alpha 8 bits, depth 24, stencil 8, no multisampling: what the display opens with.
+}
 
 bool AppDelegate::applicationDidFinishLaunching() {
     eng::Director* director = eng::Director::getInstance();
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60);
-    director->runWithScene(createTestScene());
+    launchGame();
     return true;
+}
+
+void AppDelegate::launchGame() {
+    registerSceneViews();
+    GameMain().onRun();
+
+    AppManager* apps = AppManager::getInstance();
+    apps->addXinAppHttp();
+    apps->addHuoBaoAppHttp();
+    apps->addTuiChuAppHttp();
+
+    if (eng::UserDefault::getInstance()->getBoolForKey(kKeyYinSiAgree, false)) {
+        SDKManager::getInstance()->showSplash();
+        ScreenManager::getInstance()->changeScene(SCENE_LOGO, false);
+    } else {
+        MainLayer::getInstance()->addUINode(BaseView::createView<YinSiView>().get());
+    }
 }
 
 // Background only stops the frame loop; coming back restarts it.

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/TestScene.h"
+#include "support/TestScene.h"
 #include "engine/driver/Driver.h"
 #include "engine/driver/NodePath.h"
 #include "engine/render/Image.h"

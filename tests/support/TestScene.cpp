@@ -1,4 +1,4 @@
-#include "app/TestScene.h"
+#include "support/TestScene.h"
 
 #include <cmath>
 

@@ -1,0 +1,69 @@
+#include "app/GameMain.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "app/ButtonLayer.h"
+#include "app/Layers.h"
+#include "app/ScreenManager.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "host/SDKManager.h"
+#include "state/LocalManager.h"
+
+using namespace eng;
+
+namespace {
+
+// A layer kept from an earlier root scene (tests build several) moves to the new one.
+void stack(Scene* root, Node* layer) {
+    if (!layer) return;
+    layer->removeFromParentAndCleanup(true);
+    root->addChild(layer, 0);
+}
+
+void addBannerBackdrop(Scene* root) {
+    Size win = Director::getInstance()->getWinSize();
+    float h = static_cast<float>(SDKManager::getInstance()->getBannerHeight());
+    auto ad = Sprite::create("ad.png");
+    ad->setAnchorPoint({0.5f, 1.0f});
+    ad->setPosition(win.width / 2, h);
+    ad->setName("banner_bg");
+    root->addChild(ad.get());
+    ad->setVisible(false);
+    auto black = Sprite::create("hei.png");
+    Size adSize = ad->getContentSize(), blackSize = black->getContentSize();
+    black->setAnchorPoint({0.5f, 1.0f});
+    black->setPosition(adSize.width / 2, adSize.height);
+    if (blackSize.width > 0 && blackSize.height > 0) black->setScale(win.width / blackSize.width, h / blackSize.height);
+    ad->addChild(black.get(), -1);
+}
+
+}  // namespace
+
+void GameMain::onRun() {
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    FileUtils* files = FileUtils::getInstance();
+    for (const char* path : {"common", "sound", "particle"}) files->addSearchPath(path);
+
+    auto root = Scene::create();
+    Director::getInstance()->runWithScene(root.get());
+    LocalManager::getInstance()->readLocal();
+
+    stack(root.get(), MainLayer::getInstance());
+    stack(root.get(), ButtonLayer::getInstance());
+    stack(root.get(), UiLayer::getInstance());
+    stack(root.get(), XinShouLayer::getInstance());
+    stack(root.get(), EffectLayer::getInstance());
+    addBannerBackdrop(root.get());
+
+    Size win = Director::getInstance()->getWinSize();
+    auto ambient = ParticleSystem::create("particle/beijng/particle_tu.plist");
+    if (ambient) {
+        ambient->setPosition(win.width / 2, win.height / 2);
+        ambient->setScale(ScreenManager::getInstance()->getScreenSmallScale(1024, 680));
+        root->addChild(ambient.get());
+    }
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// Builds the one root scene with its layer stack.
+class GameMain {
+public:
+    void onRun();
+};

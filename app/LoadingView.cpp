@@ -1,0 +1,42 @@
+#include "app/LoadingView.h"
+
+#include "app/ScreenManager.h"
+#include "engine/actions/Composite.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Interval.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+
+using namespace eng;
+
+RefPtr<LoadingView> LoadingView::create() {
+    auto v = makeRef<LoadingView>();
+    v->init();
+    return v;
+}
+
+void LoadingView::onEnter() {
+    Node::onEnter();
+    if (!swallow_ || !swallow_->isRegistered()) {
+        swallow_ = EventListenerTouchOneByOne::create();
+        swallow_->setSwallowTouches(true);
+        swallow_->onTouchBegan = [](Touch*, Event*) { return true; };
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(swallow_.get(), this);
+    }
+    if (built_) return;
+    built_ = true;
+    Size win = Director::getInstance()->getWinSize();
+    auto picture = Sprite::create("loader/loading.png");
+    picture->setName("loading");
+    picture->setPosition(win.width / 2, win.height / 2);
+    picture->setScale(ScreenManager::getInstance()->getScreenBigScale(1024, 680));
+    picture->setOpacity(0);
+    addChild(picture.get());
+    picture->runAction(FadeTo::create(0.5, 255));
+}
+
+void LoadingView::onClear() {
+    if (Node* picture = getChildByName("loading")) picture->runAction(FadeTo::create(1.5, 0));
+    runAction(Sequence::create(DelayTime::create(1.5), RemoveSelf::create()));
+}

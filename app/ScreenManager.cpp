@@ -1,0 +1,153 @@
+#include "app/ScreenManager.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/BaseView.h"
+#include "app/ButtonLayer.h"
+#include "app/Layers.h"
+#include "app/LoadingView.h"
+#include "engine/actions/Composite.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Interval.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/studio/SceneReader.h"
+#include "host/PingFenManager.h"
+#include "host/SDKManager.h"
+#include "kit/HeadManager.h"
+#include "privacy/YinSiZhengCeManager.h"
+#include "state/DataManager.h"
+#include "state/SoundManager.h"
+
+using namespace eng;
+
+namespace {
+bool isWorkshop(int scene) { return scene >= SCENE_XIANGLIAN && scene <= SCENE_XIONGZHEN; }
+}  // namespace
+
+ScreenManager* ScreenManager::getInstance() {
+    static ScreenManager* instance = new ScreenManager();
+    return instance;
+}
+
+void ScreenManager::changeScene(CURRENTSCENE scene, bool withLoading) {
+    SDKManager::getInstance()->hideBanner();
+    SUIManager::getInstance()->setSUIView_index(0);
+    if (scene == SCENE_DABAO && isWorkshop(currentScene)) {
+        auto it = scenes_.find(currentScene);
+        Node* view = MainLayer::getInstance()->getUINode();
+        if (view && it != scenes_.end() && it->second.savePiece) it->second.savePiece(view);
+    }
+    currentScene = scene;
+    ButtonLayer::getInstance()->setNextVisible(false);
+    EffectLayer::getInstance()->removeAllChildren();
+    XinShouLayer::getInstance()->removeAllChildren();
+    HeadManager::getInstance()->removeClickHead();
+    HeadManager::getInstance()->removeMoveHead();
+
+    if (!withLoading) {
+        tearDownOldScene();
+        loadingCallBack();
+        return;
+    }
+    RefPtr<LoadingView> loading = LoadingView::create();
+    EffectLayer::getInstance()->addChild(loading.get(), 200);
+    LoadingView* raw = loading.get();
+    loading->runAction(Sequence::create(
+        DelayTime::create(0.6), CallFunc::create([this] { tearDownOldScene(); }), DelayTime::create(0.4),
+        CallFunc::create([] {
+            Director::getInstance()->getTextureCache()->removeUnusedTextures();
+            SceneReader::purgeCache();
+        }),
+        DelayTime::create(0.3), CallFunc::create([this] { loadingCallBack(); }), DelayTime::create(0.2),
+        CallFunc::create([raw] { raw->onClear(); })));
+}
+
+void ScreenManager::tearDownOldScene() {
+    UiLayer::getInstance()->removeAllChildren();
+    MainLayer::getInstance()->removeAllChildren();
+    SoundManager::getInstance()->stopAllEffect();
+    MainLayer::getInstance()->setUINode(nullptr);
+}
+
+namespace {
+
+void firstArrivalAtHome() {
+    if (DataManager::getInstance()->getFirstHome()) return;
+    YinSiZhengCeManager::getInstance()->addYinSiHttp();
+    DataManager::getInstance()->setFirstHome(true);
+}
+void allInit() { SDKManager::getInstance()->onAllInit(); }
+void ratingCheck() { PingFenManager::getInstance()->check_add_pingfen(); }
+void banner() { SDKManager::getInstance()->showBanner(); }
+void interstitial() { SDKManager::getInstance()->showInterstial(); }
+
+// The calls each scene makes just before its view is built, in order.
+const std::map<int, std::vector<void (*)()>>& sceneCalls() {
+    static const std::map<int, std::vector<void (*)()>> table = {
+        {SCENE_LOGO, {allInit}},
+        {SCENE_HOME, {firstArrivalAtHome}},
+        {SCENE_DATING, {ratingCheck, banner}},
+        {SCENE_XIANGLIAN, {banner, interstitial}},
+        {SCENE_ERHUAN, {banner, interstitial}},
+        {SCENE_SHOUZHUO, {banner, interstitial}},
+        {SCENE_JIEZHI, {banner, interstitial}},
+        {SCENE_XIONGZHEN, {banner, interstitial}},
+        {SCENE_DABAO, {banner, interstitial}},
+        {SCENE_JIAOHUO, {banner}},
+    };
+    return table;
+}
+
+}  // namespace
+
+void ScreenManager::makeSceneCalls(int scene) {
+    auto it = sceneCalls().find(scene);
+    if (it == sceneCalls().end()) return;
+    for (auto call : it->second) call();
+}
+
+void ScreenManager::loadingCallBack() {
+    if (currentScene != SCENE_LOGO) SoundManager::getInstance()->playBgSound("sound/bg.mp3");
+    ButtonLayer::getInstance()->changeScene();
+    if (currentScene < SCENE_LOGO || currentScene > SCENE_JIAOHUO) return;
+    makeSceneCalls(currentScene);
+    auto it = scenes_.find(currentScene);
+    if (it == scenes_.end() || !it->second.createView) return;  // its view has not been built yet
+    RefPtr<Node> view = it->second.createView();
+    MainLayer::getInstance()->addUINode(view.get());
+}
+
+float ScreenManager::getScreenBigScale(float dW, float dH) const {
+    Size w = Director::getInstance()->getWinSize();
+    return std::max(w.width / dW, w.height / dH);
+}
+
+float ScreenManager::getScreenSmallScale(float dW, float dH) const {
+    Size w = Director::getInstance()->getWinSize();
+    return std::min(w.width / dW, w.height / dH);
+}
+
+float ScreenManager::getScreenFullScaleX(float dW) const { return Director::getInstance()->getWinSize().width / dW; }
+
+float ScreenManager::getScreenFullScaleY(float dH) const { return Director::getInstance()->getWinSize().height / dH; }
+
+float ScreenManager::getScreenNodeScaleX(const Node* node) const {
+    float s = 1;
+    for (const Node* n = node; n; n = n->getParent()) s *= n->getScaleX();
+    return s;
+}
+
+float ScreenManager::getScreenNodeScaleY(const Node* node) const {
+    float s = 1;
+    for (const Node* n = node; n; n = n->getParent()) s *= n->getScaleY();
+    return s;
+}
+
+bool ScreenManager::getScreenNodeVisible(const Node* node) const {
+    if (!node) return false;
+    for (const Node* n = node->getParent(); n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}

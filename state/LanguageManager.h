@@ -1,0 +1,52 @@
+#pragma once
+// The current language and its loaded text table.
+
+#include <map>
+#include <string>
+#include <vector>
+
+// 1..13; 0 asks the host for the device's language.
+using LANGUAGE_TYPE = int;
+
+enum : LANGUAGE_TYPE {
+    LANGUAGE_DEVICE = 0,
+    LANGUAGE_ZHONGWEN = 1,
+    LANGUAGE_YINGYU = 2,
+    LANGUAGE_ALABOYU = 3,
+    LANGUAGE_PUTAOYAYU = 4,
+    LANGUAGE_XIBANYAYU = 5,
+    LANGUAGE_YUENANYU = 6,
+    LANGUAGE_YINNIYU = 7,
+    LANGUAGE_EYU = 8,
+    LANGUAGE_FAYU = 9,
+    LANGUAGE_HANYU = 10,
+    LANGUAGE_RIYU = 11,
+    LANGUAGE_TAIYU = 12,
+    LANGUAGE_DEYU = 13,
+};
+
+struct LanguageInfo {
+    const char* fileWord;  // names the table file
+    const char* fontTag;   // picks the label font for the language's script
+};
+
+// The table of the thirteen languages; null outside 1..13.
+const LanguageInfo* languageInfo(LANGUAGE_TYPE n);
+
+class LanguageManager {
+public:
+    static LanguageManager* getInstance();
+
+    LANGUAGE_TYPE getCurrentLanguage() const { return currentLanguage_; }
+    void setCurrentLanguage(LANGUAGE_TYPE n);
+    void readLanguage();
+    std::string getInfo(const std::string& id) const;
+
+    void reset();
+
+private:
+    LanguageManager() = default;
+    LANGUAGE_TYPE currentLanguage_ = LANGUAGE_YINGYU;
+    std::vector<std::map<std::string, std::string>> table_;
+    bool askingHost_ = false;
+};

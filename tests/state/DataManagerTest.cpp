@@ -1,0 +1,20 @@
+#include <gtest/gtest.h>
+
+#include "state/DataManager.h"
+
+TEST(DataManagerStringVector, SplitsAtEverySeparatorKeepingInnerEmptyPieces) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> pieces;
+    };
+    const Case cases[] = {
+        {"a,b,,c", {"a", "b", "", "c"}},
+        {"a,b,", {"a", "b"}},
+        {"", {}},
+        {",a", {"", "a"}},
+        {"one", {"one"}},
+        {",,", {"", ""}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DataManager::getStringVector(c.text, ","), c.pieces) << c.text;
+    EXPECT_EQ(DataManager::getStringVector("a::b", "::"), (std::vector<std::string>{"a", "b"}));
+}

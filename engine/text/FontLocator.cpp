@@ -7,6 +7,20 @@
 #include "engine/base/Log.h"
 #include "engine/text/LanguageFaces.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TRINKETTA_LEAK_CHECKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TRINKETTA_LEAK_CHECKS 1
+#endif
+#endif
+
+#ifdef TRINKETTA_LEAK_CHECKS
+// fontconfig loses a few bytes while it reads its own configuration files;
+// they are not ours to free, so the leak checker is told to look away.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
 namespace eng {
 
 namespace {

@@ -46,6 +46,8 @@ public:
     int getLineCount();
     // The area when given (a height of 0 takes the text's height), otherwise the rendered size.
     const Size& getContentSize() const override;
+    // A label's size is its text area: setting it sets the dimensions.
+    void setContentSize(const Size& s) override { setDimensions(s); }
 
     // Language of labels laid out from now on ("zh-cn", "en", "ar", ...); labels
     // already on screen change face at their next draw.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <climits>
 #include <cstring>
 
 #include "engine/base/Log.h"
@@ -48,9 +49,27 @@ bool Image::savePNG(const std::string& path) const {
 Image Image::loadFile(const std::string& path) { return fromSurface(IMG_Load(path.c_str())); }
 
 Image Image::decode(const std::vector<uint8_t>& bytes) {
-    if (bytes.empty()) return {};
+    if (bytes.empty() || bytes.size() > INT_MAX) return {};
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return fromSurface(IMG_Load_RW(rw, 1));
+}
+
+Image Image::decodeAs(const uint8_t* data, size_t size, const std::string& format) {
+    using Loader = SDL_Surface* (*)(SDL_RWops*);
+    static const struct {
+        const char* name;
+        Loader load;
+    } loaders[] = {{"PNG", IMG_LoadPNG_RW}, {"JPG", IMG_LoadJPG_RW}, {"WEBP", IMG_LoadWEBP_RW}};
+    if (!data || size == 0 || size > INT_MAX) return {};
+    for (const auto& l : loaders) {
+        if (format != l.name) continue;
+        SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+        if (!rw) return {};
+        SDL_Surface* surface = l.load(rw);
+        SDL_RWclose(rw);
+        return fromSurface(surface);
+    }
+    return {};
 }
 
 }  // namespace eng

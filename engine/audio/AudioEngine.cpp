@@ -50,8 +50,12 @@ AudioBackend& AudioEngine::backend() {
     return *backend_;
 }
 
-void AudioEngine::reportOnce(const std::string& file, const std::string& what) {
-    if (reported_.insert(file).second) logWarning("audio: %s \"%s\"", what.c_str(), file.c_str());
+void AudioEngine::reportOnce(const std::string& file, const char* what, const std::string& detail) {
+    if (!reported_.insert(file).second) return;
+    if (detail.empty())
+        logWarning("audio: %s \"%s\"", what, file.c_str());
+    else
+        logWarning("audio: %s \"%s\" (%s)", what, file.c_str(), detail.c_str());
 }
 
 std::string AudioEngine::resolve(const std::string& file) {
@@ -64,7 +68,7 @@ void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
     std::string path = resolve(file);
     if (path.empty()) return;
     std::string error;
-    if (!backend().playMusic(file, path, loop, error)) reportOnce(file, "cannot play music (" + error + ")");
+    if (!backend().playMusic(file, path, loop, error)) reportOnce(file, "cannot play music", error);
 }
 
 void AudioEngine::stopBackgroundMusic() { backend().stopMusic(); }
@@ -88,7 +92,7 @@ unsigned AudioEngine::playEffect(const std::string& file, bool loop, float /*pit
     request.gain = std::clamp(gain, 0.0f, 1.0f);
     std::string error;
     if (!backend().playEffect(request, error)) {
-        reportOnce(file, "cannot play effect (" + error + ")");
+        reportOnce(file, "cannot play effect", error);
         return 0;
     }
     if (++nextHandle_ == 0) nextHandle_ = 1;
@@ -108,7 +112,7 @@ void AudioEngine::preloadEffect(const std::string& file) {
     std::string path = resolve(file);
     if (path.empty()) return;
     std::string error;
-    if (!backend().preloadEffect(path, error)) reportOnce(file, "cannot decode effect (" + error + ")");
+    if (!backend().preloadEffect(path, error)) reportOnce(file, "cannot decode effect", error);
 }
 
 void AudioEngine::useRecordingBackend() {

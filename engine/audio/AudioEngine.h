@@ -71,7 +71,7 @@ private:
     void openChosenBackend();
     // Full path, or "" after one log line per missing name.
     std::string resolve(const std::string& file);
-    void reportOnce(const std::string& file, const std::string& what);
+    void reportOnce(const std::string& file, const char* what, const std::string& detail = "");
 
     Choice choice_ = Choice::Automatic;
     std::unique_ptr<AudioBackend> backend_;

@@ -66,7 +66,9 @@ std::string UserDefault::getFilePath() {
 }
 
 void UserDefault::reload() {
-    doc_.SetObject();
+    rapidjson::Document fresh;  // frees the old allocator's memory
+    fresh.SetObject();
+    doc_.Swap(fresh);
     loaded_ = false;
     readOnly_ = false;
     writeFailureReported_ = false;
@@ -75,7 +77,6 @@ void UserDefault::reload() {
 void UserDefault::load() {
     if (loaded_) return;
     loaded_ = true;
-    doc_.SetObject();
     std::string path = getFilePath();
     if (path.empty()) {
         logWarning("settings: no data folder (HOME is not set); settings last only this run");
@@ -98,7 +99,8 @@ void UserDefault::load() {
     rapidjson::Document parsed;
     parsed.Parse(text.c_str(), text.size());
     if (!parsed.HasParseError() && parsed.IsObject()) {
-        doc_.Swap(parsed);
+        // Copied, not swapped: a value being set may already live in doc_'s allocator.
+        doc_.CopyFrom(parsed, doc_.GetAllocator());
         return;
     }
     std::string why = parsed.HasParseError()

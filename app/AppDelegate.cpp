@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/DriverTopics.h"
 #include "app/GameMain.h"
 #include "app/Layers.h"
 #include "app/SceneTable.h"
@@ -19,6 +20,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     eng::Director* director = eng::Director::getInstance();
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60);
+    registerGameDriverTopics();
     launchGame();
     return true;
 }

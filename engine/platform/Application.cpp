@@ -4,12 +4,14 @@
 
 #include <cstdio>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/driver/Driver.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/UserDefault.h"
 #include "engine/storage/UserDefault.h"
 
 namespace eng {

@@ -14,6 +14,9 @@ class DesktopHost : public MethodTableHost {
 public:
     // `launcher` starts xdg-open and xdg-email; tests pass a stub.
     explicit DesktopHost(Launcher launcher = spawnDetached);
+    // Its methods hold on to this object.
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
 
     // The last path getSDPictures handed out ("" before the first).
     const std::string& getLastPicture() const { return lastPicture_; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
+#include "desktop/DesktopHost.h"
 #include "engine/platform/CommandLine.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         std::fputs(eng::commandLineUsage(), stdout);
         return 0;
     }
+    installDesktopHost();
     AppDelegate app;
     return app.run(options);
 }

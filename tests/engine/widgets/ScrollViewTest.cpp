@@ -195,4 +195,18 @@ TEST_F(WidgetsScroll, NothingOfTheContentShowsOutsideTheViewRectangle) {
     EXPECT_EQ(shot.pixelAt(410, 410), Color4B(0, 0, 255, 255));
 }
 
+TEST_F(WidgetsScroll, NestedViewsShowOnlyWhereBothWindowsOverlap) {
+    auto outer = makeView(Size(200, 100));  // window x 100..300, y 100..200
+    auto inner = ScrollView::create(Size(200, 200));
+    inner->setContentSize(Size(200, 200));
+    inner->setPosition(150, -50);  // window x 250..450, y 50..250 in the world
+    inner->getContainer()->addChild(LayerColor::create(Color4B(255, 0, 0, 255), Size(200, 200)).get());
+    outer->getContainer()->addChild(inner.get());
+    Image shot = Director::getInstance()->captureScreen();
+    EXPECT_EQ(shot.pixelAt(275, 150), Color4B(255, 0, 0, 255));
+    for (Vec2 p : {Vec2(240, 150), Vec2(320, 150), Vec2(275, 80), Vec2(275, 220)})
+        EXPECT_EQ(shot.pixelAt(static_cast<int>(p.x), static_cast<int>(p.y)), Color4B(0, 0, 0, 255))
+            << p.x << "," << p.y;
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/base/Ref.h"
 #include "engine/driver/NodePath.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/network/HttpDriverTopic.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -33,6 +34,7 @@ Driver::Driver() {
 void Driver::addBuiltins() {
     registerDriverInputCommands(*this);
     registerDriverQueryCommands(*this);
+    addHttpDriverTopic(*this);
 }
 
 void Driver::addCommand(const std::string& name, int minArgs, int maxArgs, const std::string& usage,

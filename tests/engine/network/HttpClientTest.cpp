@@ -8,7 +8,6 @@
 
 #include "engine/driver/Driver.h"
 #include "engine/network/HttpClient.h"
-#include "engine/network/HttpDriverTopic.h"
 #include "support/EngineFixture.h"
 #include "tests/engine/network/LocalHttpServer.h"
 
@@ -209,7 +208,6 @@ TEST_F(HttpTest, HistoryListsEveryRequestWithItsResult) {
 
     std::string printed;
     Driver* driver = Driver::getInstance();
-    addHttpDriverTopic(*driver);
     driver->setOutput([&printed](const std::string& l) { printed += l + "\n"; });
     std::string error;
     EXPECT_TRUE(driver->runLine("print http", error)) << error;
@@ -242,6 +240,22 @@ TEST_F(HttpTest, ShutdownAbortsASlowTransferAndDropsItsCallback) {
     EXPECT_EQ(slow->calls, 0);
     // The client starts again on the next request.
     EXPECT_TRUE(await(send(server_.url("/ok"))).succeed);
+}
+
+using HttpExitDeathTest = HttpTest;
+
+TEST_F(HttpExitDeathTest, ProcessExitDoesNotWaitForASlowServer) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ScriptedReply stall;
+    stall.stall = true;
+    server_.route("/slow", stall);
+    EXPECT_EXIT(
+        {
+            send(server_.url("/slow"));  // default 30 s timeout
+            pumpUntil([&] { return server_.hits("/slow") > 0; });
+            std::exit(server_.hits("/slow") > 0 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace eng {
 
 // Null when the file cannot be opened (logged once per face).
 TTF_Font* openFont(const FontFace& face, int pixelSize, int outline = 0);
-// Closes every font (tests that swap fonts between cases).
+// Closes every font and forgets failed files; only while no label is alive (tests between cases).
 void closeAllFonts();
 
 }  // namespace eng

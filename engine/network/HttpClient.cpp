@@ -13,7 +13,8 @@ namespace eng {
 
 HttpClient* HttpClient::getInstance() {
     static HttpClient* instance = [] {
-        curl_global_init(CURL_GLOBAL_DEFAULT);  // before any thread exists
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)  // before any thread exists
+            log("http: the network library did not start; requests will fail");
         Director::getInstance();                // the worker posts to it; make it here, not there
         // Exit must not wait on a slow server; callbacks are left alone, the game is gone.
         std::atexit([] { HttpClient::getInstance()->worker_.reset(); });
@@ -67,6 +68,7 @@ void HttpClient::deliver(uint64_t id, const HttpResponse& response) {
 
 void HttpClient::shutdown() {
     worker_.reset();
+    for (const auto& [id, callback] : callbacks_) history_.finished(id, false, 0, "cancelled by shutdown");
     callbacks_.clear();
 }
 

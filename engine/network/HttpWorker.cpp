@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <system_error>
+
 #include "engine/network/CurlTransfer.h"
 
 namespace eng {
@@ -17,7 +19,12 @@ std::unique_ptr<HttpWorker> HttpWorker::start(Deliver deliver, std::string& erro
         return nullptr;
     }
     std::unique_ptr<HttpWorker> worker(new HttpWorker(multi, std::move(deliver)));
-    worker->thread_ = std::thread([w = worker.get()] { w->run(); });
+    try {
+        worker->thread_ = std::thread([w = worker.get()] { w->run(); });
+    } catch (const std::system_error& e) {
+        error = std::string("cannot start the network thread: ") + e.what();
+        return nullptr;
+    }
     return worker;
 }
 

@@ -21,8 +21,9 @@ class CurlTransfer;
 class HttpWorker {
 public:
     using Deliver = std::function<void(uint64_t id, HttpResponse response)>;
-    // At most this many transfers run at once; later ones wait their turn.
-    static constexpr size_t kMaxRunning = 4;
+    // At most this many transfers run at once; later ones wait their turn. Enough
+    // that a service retrying against a stalling server does not starve the others.
+    static constexpr size_t kMaxRunning = 16;
 
     // False (with `error`) when curl cannot make its multi handle.
     static std::unique_ptr<HttpWorker> start(Deliver deliver, std::string& error);

@@ -238,6 +238,7 @@ TEST_F(HttpTest, ShutdownAbortsASlowTransferAndDropsItsCallback) {
     client()->shutdown();
     frames(5);
     EXPECT_EQ(slow->calls, 0);
+    EXPECT_NE(client()->describeHistory().find("0 fail: cancelled by shutdown"), std::string::npos);
     // The client starts again on the next request.
     EXPECT_TRUE(await(send(server_.url("/ok"))).succeed);
 }

@@ -35,7 +35,7 @@ void quitGame() {
     if (eng::Application* app = eng::Application::getInstance())
         app->quit();
     else
-        eng::log("host: exit asked with no application running");
+        eng::logWarning("host: exit asked with no application running");
 }
 
 }  // namespace
@@ -56,14 +56,14 @@ DesktopHost::DesktopHost(Launcher launcher) : launcher_(std::move(launcher)) {
 std::string DesktopHost::newPicturePath() {
     fs::path pictures = userPicturesFolder();
     if (pictures.empty()) {
-        eng::log("host: no home folder, so nowhere to keep the screenshot");
+        eng::logWarning("host: no home folder, so nowhere to keep the screenshot");
         return "";
     }
     fs::path folder = pictures / "Trinketta";
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) {
-        eng::log("host: cannot make the folder %s: %s", folder.c_str(), ec.message().c_str());
+        eng::logWarning("host: cannot make the folder %s: %s", folder.c_str(), ec.message().c_str());
         return "";
     }
     // The count keeps names apart within one second, and across runs a taken name is skipped.
@@ -79,20 +79,20 @@ std::string DesktopHost::newPicturePath() {
 void DesktopHost::openLink(const std::string& link) {
     std::optional<std::string> address = browserLink(link);
     if (!address) {
-        eng::log("host: not opening '%s': only web and store links are opened", printableLink(link).c_str());
+        eng::logWarning("host: not opening '%s': only web and store links are opened", printableLink(link).c_str());
         return;
     }
-    if (!launcher_({"xdg-open", *address})) eng::log("host: could not open %s", address->c_str());
+    if (!launcher_({"xdg-open", *address})) eng::logWarning("host: could not open %s", address->c_str());
 }
 
 bool DesktopHost::pictureWritten(const char* action) const {
     if (lastPicture_.empty()) {
-        eng::log("host: no screenshot to %s", action);
+        eng::logWarning("host: no screenshot to %s", action);
         return false;
     }
     std::error_code ec;
     if (!fs::is_regular_file(lastPicture_, ec)) {
-        eng::log("host: no screenshot to %s: %s was not written", action, lastPicture_.c_str());
+        eng::logWarning("host: no screenshot to %s: %s was not written", action, lastPicture_.c_str());
         return false;
     }
     return true;
@@ -108,7 +108,7 @@ void DesktopHost::emailPicture() {
     if (launcher_({"xdg-email", "--attach", lastPicture_}))
         eng::log("host: e-mail opened with %s attached", lastPicture_.c_str());
     else
-        eng::log("host: could not open an e-mail for %s", lastPicture_.c_str());
+        eng::logWarning("host: could not open an e-mail for %s", lastPicture_.c_str());
 }
 
 void installDesktopHost() { HostBridge::install(std::make_unique<DesktopHost>()); }

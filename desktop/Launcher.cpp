@@ -18,7 +18,7 @@ bool spawnDetached(const std::vector<std::string>& argv) {
     pid_t pid = 0;
     int err = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
     if (err != 0) {
-        eng::log("host: cannot start %s: %s", argv[0].c_str(), std::strerror(err));
+        eng::logWarning("host: cannot start %s: %s", argv[0].c_str(), std::strerror(err));
         return false;
     }
     // Reap the helper so it leaves no zombie; nobody waits for its answer.

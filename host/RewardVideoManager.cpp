@@ -8,11 +8,11 @@ RewardVideoManager* RewardVideoManager::getInstance() {
 }
 
 void RewardVideoManager::setRewardIconVisible(bool visible) {
-    eng::log("reward video: badges %s (no locks yet)", visible ? "wanted" : "hidden");
+    eng::logDebug("reward video: badges %s (no locks yet)", visible ? "wanted" : "hidden");
 }
 
 void RewardVideoManager::onRewardVideoClose(bool watched) {
-    eng::log("reward video: closed %s (no locks yet)", watched ? "after the reward" : "early");
+    eng::logDebug("reward video: closed %s (no locks yet)", watched ? "after the reward" : "early");
 }
 
 void RewardVideoManager::reset() { RewardVideoSuccess = false; }

@@ -40,6 +40,12 @@ TEST_F(HostTest, HostCallbacksRunOnTheNextFrameOnTheEngineThread) {
          [](const Logged&) { return DataManager::getInstance()->getAppList() == std::vector<std::string>{"com.a", "com.b"}; }},
     };
     const Logged seen = [this](const char* part) { return logged(part); };
+    // The reward-video side only notes the closes, at debug level.
+    struct DebugLog {
+        eng::LogLevel before = eng::getLogLevel();
+        DebugLog() { eng::setLogLevel(eng::LogLevel::Debug); }
+        ~DebugLog() { eng::setLogLevel(before); }
+    } debugLog;
     ASSERT_EQ(std::size(cases), nativeCallbacks().size()) << "every entry point is covered";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.callback);

@@ -7,6 +7,7 @@
 #include "app/ScreenManager.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/UserDefault.h"
+#include "host/HostDriverCommands.h"
 #include "host/SDKManager.h"
 #include "privacy/YinSiView.h"
 #include "promotion/AppManager.h"
@@ -21,6 +22,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60);
     registerGameDriverTopics();
+    registerHostDriverCommands();
     launchGame();
     return true;
 }

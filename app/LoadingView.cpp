@@ -7,6 +7,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/FadeOutTiles.h"
 
 using namespace eng;
 
@@ -17,7 +18,7 @@ RefPtr<LoadingView> LoadingView::create() {
 }
 
 void LoadingView::onEnter() {
-    Node::onEnter();
+    GridNode::onEnter();
     if (!swallow_ || !swallow_->isRegistered()) {
         swallow_ = EventListenerTouchOneByOne::create();
         swallow_->setSwallowTouches(true);
@@ -37,6 +38,6 @@ void LoadingView::onEnter() {
 }
 
 void LoadingView::onClear() {
-    if (Node* picture = getChildByName("loading")) picture->runAction(FadeTo::create(1.5, 0));
+    runAction(FadeOutTRTiles::create(1.5, 8, 8).get());
     runAction(Sequence::create(DelayTime::create(1.5), RemoveSelf::create()));
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The loading screen that covers a scene change; it swallows every touch while it exists.
 
-#include "engine/scene/Node.h"
 #include "engine/events/EventListener.h"
+#include "engine/widgets/GridNode.h"
 
-class LoadingView : public eng::Node {
+// A grid node, so its tiles can fade away when the new scene is ready.
+class LoadingView : public eng::GridNode {
 public:
     static eng::RefPtr<LoadingView> create();
     void onEnter() override;

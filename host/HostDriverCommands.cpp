@@ -110,7 +110,7 @@ bool runHost(const Args& args, std::string& error) {
 
 bool printCalls(const Args& args, std::string& error) {
     if (!args.empty()) {
-        error = "print host takes no arguments";
+        error = "print host (or calls) takes no arguments";
         return false;
     }
     ScriptedHost* host = requireScripted(error);
@@ -125,4 +125,5 @@ void registerHostDriverCommands() {
     eng::Driver* driver = eng::Driver::getInstance();
     driver->addCommand("host", 1, 3, usage(), runHost);
     driver->addPrinter("host", "the calls the scripted host received, one per line", printCalls);
+    driver->addPrinter("calls", "the same as print host", printCalls);
 }

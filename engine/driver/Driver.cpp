@@ -16,6 +16,7 @@ namespace eng {
 
 void registerDriverInputCommands(Driver& driver);
 void registerDriverQueryCommands(Driver& driver);
+void registerDriverSceneCommands(Driver& driver);
 
 Driver* Driver::getInstance() {
     static Driver* instance = new Driver();
@@ -34,6 +35,7 @@ Driver::Driver() {
 void Driver::addBuiltins() {
     registerDriverInputCommands(*this);
     registerDriverQueryCommands(*this);
+    registerDriverSceneCommands(*this);
     addHttpDriverTopic(*this);
 }
 

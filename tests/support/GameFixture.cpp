@@ -12,6 +12,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
+#include "host/RewardVideoManager.h"
 #include "host/SDKManager.h"
 #include "state/DataManager.h"
 #include "state/LanguageManager.h"
@@ -52,6 +53,7 @@ void GameTest::restartProcess() {
     LanguageManager::getInstance()->reset();
     ScreenManager::getInstance()->reset();
     SDKManager::getInstance()->reset();
+    RewardVideoManager::getInstance()->reset();
     SUIManager::getInstance()->setSUIView_index(0);
     resetLayers();
     ButtonLayer::getInstance()->removeFromParentAndCleanup(true);

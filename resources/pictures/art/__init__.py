@@ -1,0 +1,1 @@
+"""Shared drawing kit for the game's pictures: palette, SVG document, shapes, icons."""

@@ -1,0 +1,47 @@
+"""Reading the source folders: catalogue modules and mirrored file trees."""
+
+import importlib.util
+import os
+import sys
+
+
+class SourceError(Exception):
+    """A source that cannot be used; the build stops with its message."""
+
+
+def catalogue_modules(folder: str, prefix: str):
+    """Imports every top-level *.py of `folder` (its packages stay importable by name)."""
+    if not os.path.isdir(folder):
+        return []
+    if folder not in sys.path:
+        sys.path.insert(0, folder)
+    modules = []
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith(".py") or name.startswith("_"):
+            continue
+        path = os.path.join(folder, name)
+        spec = importlib.util.spec_from_file_location(f"{prefix}_{name[:-3]}", path)
+        module = importlib.util.module_from_spec(spec)
+        try:
+            spec.loader.exec_module(module)
+        except Exception as e:
+            raise SourceError(f"{os.path.relpath(path, os.path.dirname(folder))}: {type(e).__name__}: {e}")
+        modules.append(module)
+    return modules
+
+
+def tree(folder: str, suffix: str):
+    """(relative path, absolute path) of every file under `folder` ending in `suffix`."""
+    out = []
+    for root, dirs, files in os.walk(folder):
+        dirs.sort()
+        for name in sorted(files):
+            if name.endswith(suffix):
+                path = os.path.join(root, name)
+                out.append((os.path.relpath(path, folder).replace(os.sep, "/"), path))
+    return out
+
+
+def read_bytes(path: str) -> bytes:
+    with open(path, "rb") as f:
+        return f.read()

@@ -1,0 +1,20 @@
+"""Particle descriptions: XML property lists under resources/particles/, checked
+and copied into the runtime folder "particle/"."""
+
+import os
+import plistlib
+
+from product import Product, digest, writer
+from sources import SourceError, read_bytes, tree
+
+
+def products(sources: str):
+    for rel, path in tree(os.path.join(sources, "particles"), ".plist"):
+        data = read_bytes(path)
+        try:
+            doc = plistlib.loads(data, fmt=plistlib.FMT_XML)
+        except Exception as e:
+            raise SourceError(f"particles/{rel}: not an XML property list ({e})")
+        if not isinstance(doc, dict):
+            raise SourceError(f"particles/{rel}: the root must be a dict")
+        yield Product("particle/" + rel, digest("particle", data), make=writer(data), cost=0.01)

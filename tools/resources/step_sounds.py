@@ -1,0 +1,28 @@
+"""Sounds: the catalogue modules of resources/sounds describe each sound; the
+synth package there renders it with sox and encodes it to MP3 with lame."""
+
+import json
+import os
+
+from product import Product, digest, source_digest
+from sources import SourceError, catalogue_modules
+
+
+def products(sources: str):
+    folder = os.path.join(sources, "sounds")
+    code = source_digest(folder)
+    made = {}
+    for module in catalogue_modules(folder, "sounds"):
+        listing = getattr(module, "sounds", None)
+        if listing is None:
+            continue
+        for name, sound in listing().items():
+            if not name.endswith(".mp3"):
+                raise SourceError(f"sounds/{module.__name__}: {name} does not end in .mp3")
+            if name in made:
+                raise SourceError(f"sound {name} is made twice")
+            made[name] = sound
+    for name, sound in sorted(made.items()):
+        recipe = json.dumps(sound.recipe(), sort_keys=True)
+        yield Product(name, digest("sound", code, recipe), make=sound.render, needs={"sox", "lame"},
+                      cost=sound.cost())

@@ -1,0 +1,23 @@
+"""Gathers the products of every kind of source."""
+
+import step_language
+import step_particles
+import step_pictures
+import step_scenes
+import step_sounds
+from sources import SourceError
+
+STEPS = (step_pictures, step_sounds, step_language, step_scenes, step_particles)
+
+__all__ = ["collect", "SourceError"]
+
+
+def collect(sources: str):
+    products, seen = [], {}
+    for step in STEPS:
+        for p in step.products(sources):
+            if p.name in seen:
+                raise SourceError(f"{p.name} is made twice (by {seen[p.name]} and {step.__name__})")
+            seen[p.name] = step.__name__
+            products.append(p)
+    return products

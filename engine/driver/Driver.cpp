@@ -7,6 +7,7 @@
 #include "engine/base/Ref.h"
 #include "engine/driver/NodePath.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/platform/Application.h"
 #include "engine/network/HttpDriverTopic.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -121,8 +122,16 @@ bool Driver::runLine(const std::string& line, std::string& error) {
     return cmd.handler(args, error);
 }
 
+namespace {
+// The game asked to end (the host's exit): the rest of the script has nothing to drive.
+bool gameEnded() {
+    Application* app = Application::getInstance();
+    return app && app->isQuitRequested();
+}
+}  // namespace
+
 bool Driver::runAll(const std::vector<std::string>& lines, const std::string& sourceName, int& status) {
-    for (size_t i = 0; i < lines.size(); ++i) {
+    for (size_t i = 0; i < lines.size() && !gameEnded(); ++i) {
         std::string error;
         if (!runLine(lines[i], error)) {
             std::fprintf(stderr, "%s:%zu: %s\n  in: %s\n", sourceName.c_str(), i + 1, error.c_str(), lines[i].c_str());
@@ -166,7 +175,7 @@ int Driver::runStream(std::FILE* in, const std::string& sourceName) {
     char buffer[4096];
     size_t lineNo = 0;
     std::string line;
-    while (std::fgets(buffer, sizeof buffer, in)) {
+    while (!gameEnded() && std::fgets(buffer, sizeof buffer, in)) {
         line += buffer;
         if (line.empty() || line.back() != '\n') {
             if (!std::feof(in)) continue;

@@ -37,6 +37,7 @@ public:
     int run(const LaunchOptions& options);
     // Ends the window loop after the current frame (the host's exit call).
     void quit() { quitRequested_ = true; }
+    bool isQuitRequested() const { return quitRequested_; }
     const LaunchOptions& options() const { return options_; }
 
 private:

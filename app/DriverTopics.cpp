@@ -18,6 +18,16 @@ using eng::Driver;
 
 namespace {
 
+std::string storedSettings() {
+    eng::UserDefault* store = eng::UserDefault::getInstance();
+    std::ostringstream line;
+    line << "language=" << store->getIntegerForKey(kKeyLanguage, 0)
+         << " sound_flag=" << (store->getBoolForKey(kKeySoundFlag, true) ? 1 : 0)
+         << " yinsi_agree=" << (store->getBoolForKey(kKeyYinSiAgree, false) ? 1 : 0)
+         << " has_pingfen=" << (store->getBoolForKey(kKeyHasPingFen, false) ? 1 : 0);
+    return line.str();
+}
+
 bool printState(const Driver::Args&, std::string&) {
     Driver* d = Driver::getInstance();
     DataManager* data = DataManager::getInstance();
@@ -33,6 +43,7 @@ bool printState(const Driver::Args&, std::string&) {
          << " next=" << (ButtonLayer::getInstance()->isNextVisible() ? 1 : 0)
          << " view=" << (MainLayer::getInstance()->getUINode() ? MainLayer::getInstance()->getUINode()->typeName() : "-");
     d->out(line.str());
+    d->out("state stored " + storedSettings());
     return true;
 }
 
@@ -43,13 +54,7 @@ bool printSounds(const Driver::Args&, std::string&) {
 }
 
 bool printSettings(const Driver::Args&, std::string&) {
-    eng::UserDefault* store = eng::UserDefault::getInstance();
-    std::ostringstream line;
-    line << "settings language=" << store->getIntegerForKey(kKeyLanguage, 0)
-         << " sound_flag=" << (store->getBoolForKey(kKeySoundFlag, true) ? 1 : 0)
-         << " yinsi_agree=" << (store->getBoolForKey(kKeyYinSiAgree, false) ? 1 : 0)
-         << " has_pingfen=" << (store->getBoolForKey(kKeyHasPingFen, false) ? 1 : 0);
-    Driver::getInstance()->out(line.str());
+    Driver::getInstance()->out("settings " + storedSettings());
     return true;
 }
 

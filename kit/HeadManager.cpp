@@ -3,12 +3,40 @@
 #include <string>
 
 #include "app/Layers.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/Composite.h"
+#include "engine/actions/Ease.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Interval.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "kit/NodePlace.h"
+
+using namespace eng;
 
 namespace {
+
+const char* const kClickHead = "click_head";
+const char* const kMoveHead = "move_head";
+const char* const kGuideRing = "tishiquan_head";
+// One above the dragged picture.
+const int kHintZ = 101;
+
+struct HeadSpot {
+    int position;
+    Vec2 fraction;  // of the node's box
+};
+const HeadSpot kHeadSpots[] = {
+    {HEAD_BOTTOM_LEFT, {0.0f, 0.0f}},
+    {HEAD_RIGHT_CENTER, {1.0f, 0.5f}},
+    {HEAD_CENTER, {0.5f, 0.5f}},
+};
+
 void removeEveryChildNamed(const std::string& name) {
-    eng::Node* layer = EffectLayer::getInstance();
-    while (eng::Node* child = layer->getChildByName(name)) child->removeFromParent();
+    Node* layer = EffectLayer::getInstance();
+    while (Node* child = layer->getChildByName(name)) child->removeFromParent();
 }
+
 }  // namespace
 
 HeadManager* HeadManager::getInstance() {
@@ -16,8 +44,85 @@ HeadManager* HeadManager::getInstance() {
     return instance;
 }
 
-void HeadManager::removeClickHead() { EffectLayer::getInstance()->removeChildByName("click_head"); }
+Vec2 HeadManager::headPoint(const Node* node, int position) {
+    Vec2 local = node->getPosition();
+    for (const HeadSpot& spot : kHeadSpots) {
+        if (spot.position != position) continue;
+        Vec2 offset = spot.fraction - node->getAnchorPoint();
+        const Size& size = node->getContentSize();
+        local += Vec2(offset.x * size.width * node->getScaleX(), offset.y * size.height * node->getScaleY());
+    }
+    const Node* parent = node->getParent();
+    return parent ? parent->convertToWorldSpace(local) : local;
+}
 
-void HeadManager::removeMoveHead() { removeEveryChildNamed("move_head"); }
+void HeadManager::addClickHead(Node* node, int position) {
+    removeClickHead();
+    removeMoveHead();
+    removeGuideHead();
+    if (!node) return;
 
-void HeadManager::removeGuideHead() { removeEveryChildNamed("tishiquan_head"); }
+    auto hand = Sprite::create("head_click1.png");
+    hand->setName(kClickHead);
+    EffectLayer::getInstance()->addChild(hand.get(), kHintZ);
+    hand->setScale(kit::designScale());
+    hand->setAnchorPoint({0.25f, 0.7f});
+    hand->setPosition(headPoint(node, position));
+
+    auto tapping = Animation::create({"head_click1.png", "head_click2.png"}, 0.3);
+    tapping->setRestoreFirstFrame(true);
+    hand->runAction(RepeatForever::create(Animate::create(tapping.get()).get()));
+}
+
+void HeadManager::removeClickHead() { EffectLayer::getInstance()->removeChildByName(kClickHead); }
+
+void HeadManager::addMoveHead(Vec2 from, Vec2 to) {
+    auto hand = Sprite::create("head_move.png");
+    hand->setName(kMoveHead);
+    hand->setAnchorPoint({0.0f, 1.0f});  // the fingertip is the picture's top left corner
+    hand->setScale(kit::designScale());
+    hand->setPosition(from);
+    WeakRef<Sprite> self(hand.get());
+    auto glide = Sequence::create(EaseExponentialOut::create(MoveTo::create(3.0, to).get()),
+                                  CallFunc::create([self, from] {
+                                      if (Sprite* h = self.get()) h->setPosition(from);
+                                  }));
+    hand->runAction(RepeatForever::create(glide.get()).get());
+    EffectLayer::getInstance()->addChild(hand.get(), kHintZ);
+}
+
+void HeadManager::addMoveHead(Node* fromNode, Node* toNode) {
+    if (!fromNode || !toNode) return;
+    addMoveHead(kit::worldPositionOf(fromNode), kit::worldPositionOf(toNode));
+}
+
+void HeadManager::removeMoveHead() { removeEveryChildNamed(kMoveHead); }
+
+void HeadManager::setMoveHeadVisible(bool visible) {
+    for (const auto& child : EffectLayer::getInstance()->getChildren())
+        if (child->getName() == kMoveHead) child->setVisible(visible);
+}
+
+void HeadManager::addParticleGuideHead(Node* node, float factor) {
+    if (!node) return;
+    auto ring = ParticleSystem::create("head_quan.plist");
+    ring->setName(kGuideRing);
+    ring->setTag(node->getTag());
+    ring->setScale(kit::designScale() * factor);
+    EffectLayer::getInstance()->addChild(ring.get(), kHintZ);
+    ring->setPosition(kit::worldPositionOf(node));
+}
+
+void HeadManager::removeGuideHead() { removeEveryChildNamed(kGuideRing); }
+
+void HeadManager::removeGuideHead(Node* node) {
+    if (!node) return;
+    Node* ring = nullptr;
+    for (const auto& child : EffectLayer::getInstance()->getChildren()) {
+        if (child->getName() == kGuideRing && child->getTag() == node->getTag()) {
+            ring = child.get();
+            break;
+        }
+    }
+    if (ring) ring->removeFromParent();
+}

@@ -1,12 +1,41 @@
 #pragma once
-// Guide pointers: the tapping hand, the gliding hand and the guide rings, all on the effect layer.
+// Guide pointers: the tapping hand, the gliding hand and the guide rings, all
+// on the effect layer above the dragged picture. They are placed once, in world
+// coordinates, and do not follow their node afterwards.
+
+#include "engine/base/Geometry.h"
+
+namespace eng {
+class Node;
+}
+
+// Where on a node the tapping hand goes; other values mean the node's position.
+enum HEADPOSITION : int {
+    HEAD_BOTTOM_LEFT = 4,
+    HEAD_RIGHT_CENTER = 6,
+    HEAD_CENTER = 8,
+};
 
 class HeadManager {
 public:
     static HeadManager* getInstance();
+
+    // Replaces the tapping hand and clears every gliding hand and ring first.
+    void addClickHead(eng::Node* node, int position);
     void removeClickHead();
+    // Glides from one world point to the other, for ever; existing hands stay.
+    void addMoveHead(eng::Vec2 from, eng::Vec2 to);
+    void addMoveHead(eng::Node* fromNode, eng::Node* toNode);
     void removeMoveHead();
+    void setMoveHeadVisible(bool visible);
+    // A pulsing ring over the node, tagged with the node's tag.
+    void addParticleGuideHead(eng::Node* node, float factor);
     void removeGuideHead();
+    // Removes the first ring carrying the node's tag.
+    void removeGuideHead(eng::Node* node);
+
+    // The world point of `node` the tapping hand is put at for `position`.
+    static eng::Vec2 headPoint(const eng::Node* node, int position);
 
 private:
     HeadManager() = default;

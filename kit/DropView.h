@@ -1,0 +1,50 @@
+#pragma once
+// The base of every view where the player carries something with a finger.
+// The node in the scene never moves: a copy of it (or a substitute picture)
+// named "drop_view" rides on the effect layer, follows the finger, and at the
+// end flies home while it fades, or is thrown off the screen to the left when
+// the subclass used the source up (source opacity 0). The subclass's touch
+// handlers call onDropBegin, onDropMove and onDropEnd in that order and decide
+// themselves whether a drop did its job.
+
+#include <string>
+
+#include "app/BaseView.h"
+#include "engine/scene/Sprite.h"
+
+class DropView : public BaseView {
+public:
+    const char* typeName() const override { return "DropView"; }
+
+    virtual eng::Node* getDropNode() const { return DropNode.get(); }
+    virtual void setDropNode(eng::Node* node) { DropNode = node; }
+    virtual eng::Sprite* getDropingView() const { return DropingView.get(); }
+    virtual void setDropingView(eng::Sprite* image) { DropingView = image; }
+
+    // Starts a drag of the source set with setDropNode. An empty `imagePath` drags
+    // a copy of the source; `rotation` is the angle the picture settles at and
+    // `scaleFactor` how much it grows over the source's fitted size.
+    void onDropBegin(eng::Touch* touch, const std::string& imagePath, bool showSource, float rotation,
+                     float scaleFactor, bool withTrail);
+    // Puts the dragged picture (and its trail) under the finger.
+    void onDropMove(eng::Touch* touch);
+    // Ends the drag: at once, or by the 0.3 s flight home (or off to the left).
+    void onDropEnd(eng::Touch* touch, bool removeAtOnce);
+    // A visual copy of one node (sprites and render textures; other nodes become
+    // empty nodes of the same size), without its children.
+    eng::RefPtr<eng::Node> addReaderDropView(eng::Node* node);
+
+    // How long the return flight takes.
+    static constexpr double kReturnSeconds = 0.3;
+
+protected:
+    // The picture handed to onDropBegin or a copy of the source two levels deep.
+    eng::RefPtr<eng::Sprite> makeDropImage(const std::string& imagePath);
+    void removeTrail();
+    void forgetImage();
+
+    // Held weakly: the effect layer owns the picture and the trail, the scene the source.
+    eng::WeakRef<eng::Node> trail;
+    eng::WeakRef<eng::Node> DropNode;
+    eng::WeakRef<eng::Sprite> DropingView;
+};

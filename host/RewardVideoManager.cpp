@@ -15,4 +15,23 @@ void RewardVideoManager::onRewardVideoClose(bool watched) {
     eng::logDebug("reward video: closed %s (no locks yet)", watched ? "after the reward" : "early");
 }
 
-void RewardVideoManager::reset() { RewardVideoSuccess = false; }
+bool RewardVideoManager::getNodeIsLock(eng::Node* node, bool) const {
+    return node && testLocks_.count({node->getName(), node->getTag()});
+}
+
+void RewardVideoManager::addNodeLock(eng::Node*, float) {}
+
+void RewardVideoManager::onClickNodeLock(eng::Node* node, bool) { setOpenLock(node); }
+
+void RewardVideoManager::setTestNodeLock(const std::string& name, int tag, bool locked) {
+    if (locked)
+        testLocks_.insert({name, tag});
+    else
+        testLocks_.erase({name, tag});
+}
+
+void RewardVideoManager::reset() {
+    RewardVideoSuccess = false;
+    OpenLock.reset();
+    testLocks_.clear();
+}

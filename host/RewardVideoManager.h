@@ -3,6 +3,13 @@
 // keeps the "a reward video is ready" flag and notes the host's events; the
 // lock table and the badges grow here.
 
+#include <set>
+#include <string>
+#include <utility>
+
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
+
 class RewardVideoManager {
 public:
     static RewardVideoManager* getInstance();
@@ -16,6 +23,17 @@ public:
     // An advertisement closed; `watched` when it ran to the end.
     void onRewardVideoClose(bool watched);
 
+    // The lock calls of tool panels and pickers. Until the lock table lands
+    // nothing is locked but what a test marks with setTestNodeLock; a tap on a
+    // locked node only becomes the pending unlock.
+    virtual bool getNodeIsLock(eng::Node* node, bool force) const;
+    void addNodeLock(eng::Node* node, float heightFactor);
+    void onClickNodeLock(eng::Node* node, bool offer);
+    virtual eng::Node* getOpenLock() const { return OpenLock.get(); }
+    virtual void setOpenLock(eng::Node* node) { OpenLock = node; }
+    // Locks (or frees) every node with this name and tag, for tests.
+    void setTestNodeLock(const std::string& name, int tag, bool locked);
+
     // Back to a fresh process (tests start each case from here).
     void reset();
 
@@ -25,4 +43,6 @@ protected:
 
 private:
     bool RewardVideoSuccess = false;
+    eng::WeakRef<eng::Node> OpenLock;
+    std::set<std::pair<std::string, int>> testLocks_;
 };

@@ -1,0 +1,34 @@
+#pragma once
+// What an option picker needs from the workshop view that opened it. The
+// workshop is the picker's parent; the picker finds this interface by a
+// dynamic_cast of its parent and never knows the workshop's own class.
+
+#include <string>
+
+#include "engine/scene/Node.h"
+
+class PickerHost {
+public:
+    virtual ~PickerHost() = default;
+
+    // The chosen option's tag, kept under a field name such as "stone",
+    // "shape", "chain", "base", "mould", "piece1", "piece2" or "colour".
+    virtual void setChoice(const std::string& field, int tag) = 0;
+    virtual int getChoice(const std::string& field) const = 0;
+
+    virtual void changeStep(int step) = 0;
+    virtual int getStep() const = 0;
+
+    // The layout the preview paths are relative to (the workshop's UINode).
+    virtual eng::Node* getPickerRoot() const = 0;
+
+    // Tints a colour area of the piece by colour number; only the brooch has areas.
+    virtual void addYanSe(eng::Node* area, int colour) {
+        (void)area;
+        (void)colour;
+    }
+
+    // Follows child names joined by "/" from the picker root, e.g.
+    // "xianglian/xianglian"; null when a link is missing.
+    eng::Node* getPickerNode(const std::string& path) const;
+};

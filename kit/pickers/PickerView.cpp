@@ -1,0 +1,44 @@
+#include "kit/pickers/PickerView.h"
+
+#include "app/ReaderManager.h"
+#include "engine/actions/Composite.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Interval.h"
+#include "engine/base/Log.h"
+
+using namespace eng;
+
+void PickerView::onRun() {
+    RefPtr<Node> ui = ReaderManager::getInstance()->getActionNodeFromStudio(row_.sceneFile, row_.align, SCALE_FIT,
+                                                                           true, 1024, 680);
+    // Without its layout the panel stays empty but still slides, so the workshop is not stuck behind it.
+    if (!ui) ui = Node::create();
+    setUINode(ui.get());
+    addChild(ui.get());
+    if (Node* confirm = getConfirm()) confirm->setVisible(false);
+    addComeAction(row_.comeIn, true);
+}
+
+Node* PickerView::getGroup() const {
+    Node* tool = getUINode() ? getUINode()->getChildByName("tool") : nullptr;
+    return tool ? tool->getChildByName("tool1") : nullptr;
+}
+
+Node* PickerView::getConfirm() const {
+    Node* group = getGroup();
+    return group ? group->getChildByName("queding") : nullptr;
+}
+
+PickerHost* PickerView::getPickerHost() const {
+    auto* host = dynamic_cast<PickerHost*>(getParent());
+    if (!host) log("%s: opened outside a workshop, the choice goes nowhere", row_.className);
+    return host;
+}
+
+void PickerView::leave() {
+    addExitAction(row_.exitOut, true);
+    runAction(Sequence::create(DelayTime::create(kSlideSeconds), CallFunc::create([this] {
+                                   if (PickerHost* host = getPickerHost()) host->changeStep(row_.nextAt(host->getStep()));
+                                   removeFromParent();
+                               })));
+}

@@ -1,0 +1,34 @@
+#include "kit/pickers/TapPickerView.h"
+
+#include "kit/EffectManager.h"
+#include "kit/ParManager.h"
+#include "kit/pickers/PickerPreview.h"
+
+using namespace eng;
+
+void TapPickerView::onToolClick(Touch*) {
+    Node* clicked = getClickNode();
+    if (!clicked) return;
+    if (clicked->getName() == getRow().optionKey)
+        choose(clicked);
+    else if (clicked->getName() == "queding")
+        leave();
+}
+
+void TapPickerView::choose(Node* option) {
+    // One tick at a time: the previous choice loses its own.
+    if (Node* group = getGroup())
+        for (const auto& child : group->getChildren())
+            while (Node* tick = child->getChildByName("duigou")) tick->removeFromParent();
+    EffectManager::getInstance()->addDuiGou(option, getRow().tickScale, getRow().tickScale);
+
+    PickerHost* host = getPickerHost();
+    if (host) host->setChoice(getRow().fieldAt(host->getStep()), option->getTag());
+
+    Node* confirm = getConfirm();
+    if (confirm && !confirm->isVisible()) {
+        confirm->setVisible(true);
+        ParManager::getInstance()->addChuXianParticle(confirm);
+    }
+    if (host) showPickerPreview(getRow().preview, *host, option->getTag());
+}

@@ -1,0 +1,49 @@
+#include "kit/pickers/XiangLianYuanShiView.h"
+
+#include "kit/HeadManager.h"
+#include "kit/pickers/PickerPreview.h"
+
+using namespace eng;
+
+Node* XiangLianYuanShiView::getPlace() const {
+    auto* host = dynamic_cast<PickerHost*>(getParent());
+    return host ? host->getPickerNode(getRow().preview.path) : nullptr;
+}
+
+bool XiangLianYuanShiView::onToolDropBegan(Touch* touch) {
+    Node* stone = getClickNode();
+    if (!stone || stone->getName() != getRow().optionKey) return false;
+    setDropNode(stone);
+    onDropBegin(touch, "", false, 0, kDragScale, false);
+    if (Node* place = getPlace()) HeadManager::getInstance()->addParticleGuideHead(place, 1);
+    return true;
+}
+
+void XiangLianYuanShiView::onToolDropMoved(Touch* touch) {
+    Node* stone = getDropNode();
+    if (!stone) return;
+    Sprite* image = getDropingView();
+    if (image && image->isVisible()) {
+        const Size& size = image->getContentSize();
+        Vec2 work = touch->getLocation() +
+                    Vec2(kWorkX * size.width * image->getScaleX(), kWorkY * size.height * image->getScaleY());
+        Node* place = getPlace();
+        PickerHost* host = place ? getPickerHost() : nullptr;
+        if (host && getIsClickNode(place, work)) {
+            HeadManager::getInstance()->removeGuideHead();
+            stone->setOpacity(0);
+            image->setVisible(false);
+            host->setChoice(getRow().field, stone->getTag());
+            showPickerPreview(getRow().preview, *host, stone->getTag());
+        }
+    }
+    onDropMove(touch);
+}
+
+void XiangLianYuanShiView::onToolDropEnded(Touch* touch) {
+    if (!getDropNode()) return;
+    HeadManager::getInstance()->removeGuideHead();
+    Sprite* image = getDropingView();
+    if (image && !image->isVisible()) leave();
+    onDropEnd(touch, false);
+}

@@ -1,5 +1,10 @@
 #include "app/BaseView.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
 #include "app/ScreenManager.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Ease.h"
@@ -11,6 +16,16 @@
 #include "state/SoundManager.h"
 
 using namespace eng;
+
+const char* BaseView::typeName() const {
+    if (typeName_.empty()) {
+        int status = 0;
+        char* readable = abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status);
+        typeName_ = status == 0 && readable ? readable : typeid(*this).name();
+        std::free(readable);
+    }
+    return typeName_.c_str();
+}
 
 bool BaseView::init() {
     onRun();

@@ -5,6 +5,7 @@
 // view shares.
 
 #include <functional>
+#include <string>
 
 #include "engine/events/EventListener.h"
 #include "engine/events/Touch.h"
@@ -23,7 +24,8 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
-    const char* typeName() const override { return "View"; }
+    // The view's own class name ("LogoView", "YinSiView", ...), for dumps and printed state.
+    const char* typeName() const override;
 
     virtual bool onTouchBegan(eng::Touch* touch, eng::Event* event);
     virtual void onTouchMoved(eng::Touch* touch, eng::Event* event);
@@ -57,6 +59,9 @@ protected:
     eng::Node* ClickNode = nullptr;
     eng::Node* UINode = nullptr;
     eng::Node* UIBgNode = nullptr;
+
+private:
+    mutable std::string typeName_;
 };
 
 // A modal popup: its listener has a fixed priority that rises with every popup

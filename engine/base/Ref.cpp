@@ -12,6 +12,10 @@ std::vector<Ref*>& queue() {
 }
 }  // namespace
 
+void WeakControl::dropHandle(WeakControl* c) {
+    if (--c->weakCount == 0 && !c->object) delete c;
+}
+
 Ref::~Ref() {
     if (weak_) {
         weak_->object = nullptr;

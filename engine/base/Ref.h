@@ -16,6 +16,8 @@ class Ref;
 struct WeakControl {
     Ref* object = nullptr;
     int32_t weakCount = 0;
+    // One handle lets go; the last one out after the object frees the block.
+    static void dropHandle(WeakControl* c);
 };
 
 class Ref {
@@ -104,9 +106,9 @@ public:
 private:
     void assign(WeakControl* c) { control_ = c; if (c) ++c->weakCount; }
     void drop() {
-        if (!control_) return;
-        if (--control_->weakCount == 0 && !control_->object) delete control_;
+        WeakControl* c = control_;
         control_ = nullptr;
+        if (c) WeakControl::dropHandle(c);
     }
     WeakControl* control_ = nullptr;
 };

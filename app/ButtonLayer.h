@@ -5,6 +5,8 @@
 // button in the top-right corner. It slides off both sides while the player
 // drags something.
 
+#include <vector>
+
 #include "engine/base/Ref.h"
 #include "engine/events/EventListener.h"
 #include "engine/scene/Scene.h"
@@ -55,8 +57,16 @@ public:
     const char* typeName() const override { return "ButtonLayer"; }
 
 private:
-    friend struct FanSlot;
-    void buildButtons();
+    // Where one fanned button goes, in steps of the fan's row and column.
+    struct FanSlot {
+        BarMenuItem* item;
+        eng::Vec2 open, closed;
+        float tilt;
+        enum Shown { Always, WhileSoundOn, WhileSoundOff, AsItWas } whenOpen;
+        bool hiddenWhenClosed;
+    };
+    std::vector<FanSlot> fanSlots() const;
+    std::vector<eng::RefPtr<BarMenuItem>> buildButtons();
     void placeMenus();
     float itemScale() const;
     float slideDistance() const;

@@ -58,6 +58,8 @@ void GameTest::restartProcess() {
     resetLayers();
     ButtonLayer::getInstance()->removeFromParentAndCleanup(true);
     ButtonLayer::getInstance()->setVisible(true);
+    // A bar left with its fan open would swallow the next case's taps.
+    ButtonLayer::getInstance()->reset();
     FileUtils::getInstance()->setSearchPaths({(dataDir_ / "sounds").string()});
 
     auto host = std::make_unique<MethodTableHost>();

@@ -1,0 +1,77 @@
+// What the bar's buttons do.
+#include "app/BaseView.h"
+#include "app/ButtonLayer.h"
+#include "app/ButtonLayerMenu.h"
+#include "app/Layers.h"
+#include "app/PrintScreenView.h"
+#include "app/ScreenManager.h"
+#include "host/SDKManager.h"
+#include "kit/EffectManager.h"
+#include "state/SoundManager.h"
+
+using namespace eng;
+
+void ButtonLayer::click(Node* item) {
+    if (item) SoundManager::getInstance()->playEffect("click_btn.mp3");
+}
+
+void ButtonLayer::pop(Node* button) { EffectManager::getInstance()->playToFlatToInit(button, itemScale(), itemScale()); }
+
+void ButtonLayer::showMusicButtons() {
+    bool on = SoundManager::getInstance()->getSoundFlag();
+    musicOn_->setVisible(on);
+    musicOff_->setVisible(!on);
+}
+
+void ButtonLayer::onHome(Node* item) {
+    click(item);
+    onSetOff(nullptr);
+    ScreenManager::getInstance()->changeScene(SCENE_HOME, true);
+}
+
+void ButtonLayer::onMap(Node* item) {
+    click(item);
+    onSetOff(nullptr);
+    ScreenManager::getInstance()->changeScene(SCENE_DATING, true);
+}
+
+void ButtonLayer::onMusicOff(Node* item) {
+    if (item) {
+        click(item);
+        SoundManager::getInstance()->stopSound();
+    }
+    showMusicButtons();
+    pop(musicOff_);
+}
+
+void ButtonLayer::onMusicOn(Node* item) {
+    if (item) {
+        SoundManager::getInstance()->playSound();
+        click(item);
+    }
+    showMusicButtons();
+    pop(musicOn_);
+}
+
+void ButtonLayer::onNext(Node* item) {
+    click(item);
+    if (ScreenManager::getInstance()->getCurrentScene() == SCENE_DABAO)
+        ScreenManager::getInstance()->changeScene(SCENE_JIAOHUO, true);
+}
+
+void ButtonLayer::onSave(Node* item) {
+    click(item);
+    SDKManager::getInstance()->hideBanner();
+    if (RefPtr<PrintScreenView> view = BaseView::createView<PrintScreenView>()) {
+        UiLayer::getInstance()->addChild(view.get(), 0);
+        // Opened by the photo moment: the picture stays until the scene moves on.
+        if (!item) view->onCloseVisible(false);
+    }
+    pop(save_);
+}
+
+void ButtonLayer::onCommon(Node* item) {
+    click(item);
+    SDKManager::getInstance()->showCommon();
+    pop(common_);
+}

@@ -3,6 +3,9 @@
 #include "app/BaseView.h"
 #include "app/LogoView.h"
 #include "app/ScreenManager.h"
+#include "story/DaTingView.h"
+#include "story/HomeView.h"
+#include "story/JuQingView.h"
 
 namespace {
 template <typename View>
@@ -14,4 +17,7 @@ SceneEntry viewOnly() {
 void registerSceneViews() {
     ScreenManager* screens = ScreenManager::getInstance();
     screens->registerScene(SCENE_LOGO, viewOnly<LogoView>());
+    screens->registerScene(SCENE_HOME, viewOnly<HomeView>());
+    screens->registerScene(SCENE_JUQING, viewOnly<JuQingView>());
+    screens->registerScene(SCENE_DATING, viewOnly<DaTingView>());
 }

@@ -1,0 +1,150 @@
+#include "story/DaTingView.h"
+
+#include <string>
+#include <vector>
+
+#include "app/ButtonLayer.h"
+#include "app/ReaderManager.h"
+#include "app/ScreenManager.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/Composite.h"
+#include "engine/actions/Ease.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Interval.h"
+#include "state/DataManager.h"
+#include "state/SoundManager.h"
+#include "story/Eyes.h"
+#include "story/GuKeFigure.h"
+#include "story/LayoutChild.h"
+#include "story/OrderRotation.h"
+#include "story/SpeechBubble.h"
+#include "story/StoryLayouts.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr double kCustomerDelay = 2;
+constexpr double kWalkSeconds = 1;
+constexpr double kPopSeconds = 0.3;
+constexpr double kIconSeconds = 0.2;
+constexpr int kKinds = 5;
+
+// Every kind once, then again up to the chosen one, so the cycle stops on it.
+std::vector<std::string> thoughtPictures(int guanKa) {
+    std::vector<std::string> pictures;
+    auto picture = [](int kind) { return "ygt_dianmian/sy/ygt_xfa" + std::to_string(kind) + ".png"; };
+    for (int kind = 1; kind <= kKinds; ++kind) pictures.push_back(picture(kind));
+    for (int kind = 1; kind <= guanKa; ++kind) pictures.push_back(picture(kind));
+    return pictures;
+}
+
+RefPtr<Action> popIn() { return EaseBackOut::create(ScaleTo::create(kPopSeconds, 1)); }
+RefPtr<Action> popOut() { return EaseBackIn::create(ScaleTo::create(kPopSeconds, 0)); }
+
+// Shown small and not yet tappable; `ready` runs once it has grown.
+void growBubble(Node* bubble, double delay, std::function<void()> ready) {
+    bubble->setVisible(true);
+    bubble->setScale(0);
+    bubble->setOpacity(kBubbleWaiting);
+    bubble->runAction(Sequence::create(DelayTime::create(delay), popIn(), CallFunc::create([bubble, ready] {
+                                           ready();
+                                           bubble->setOpacity(kBubbleReady);
+                                       })));
+}
+
+}  // namespace
+
+void DaTingView::onRun() {
+    loadStoryLayouts(this, "ygt_csb/dianmian_bj.csb", "ygt_csb/dianmian.csb", ALIGN_CENTER);
+    ButtonLayer::getInstance()->setNextVisible(false);
+    startBlinking(layoutChild(UINode, "nv"));
+    for (const char* bubble : {"duihua_dianzhang", "duihua_guke", "duihua_guanka"})
+        if (Node* node = layoutChild(UINode, bubble)) node->setVisible(false);
+    runAction(Sequence::create(DelayTime::create(kCustomerDelay), CallFunc::create([this] { addGuKe(); })));
+}
+
+void DaTingView::addGuKe() {
+    DataManager* data = DataManager::getInstance();
+    data->setGuKeChuXian(nextInRotation(data->getGuKeChuXian()));
+    data->setGuKe(data->getGuKeChuXian());
+    auto arrived = [this] { addDuiHua_GuanKa(); };
+    RefPtr<Node> guke = UINode ? loadGuKe(data->getGuKe()) : nullptr;
+    if (!guke) {
+        // No customer to show: the order still goes on.
+        runAction(Sequence::create(DelayTime::create(kWalkSeconds), CallFunc::create(arrived)));
+        return;
+    }
+    UINode->addChild(guke.get());
+    walkToCounter(guke.get(), arrived);
+}
+
+void DaTingView::addDuiHua_GuanKa() {
+    DataManager* data = DataManager::getInstance();
+    data->setGuanKaChuXian(nextInRotation(data->getGuanKaChuXian()));
+    data->setGuanKa(data->getGuanKaChuXian());
+    int guanKa = data->getGuanKa();
+    Node* bubble = layoutChild(UINode, "duihua_guanka");
+    if (!bubble) {
+        addDuiHua_GuKe();
+        return;
+    }
+    bubble->setVisible(true);
+    bubble->setScale(0);
+    std::vector<std::string> pictures = thoughtPictures(guanKa);
+    if (Node* icon = layoutChild(bubble, "icon"))
+        icon->runAction(Animate::create(Animation::create(pictures, kIconSeconds).get()));
+    // The icon rests on the chosen kind for 0.6 s before the bubble closes.
+    double open = static_cast<double>(pictures.size()) * kIconSeconds + kPopSeconds;
+    bubble->runAction(Sequence::create(popIn(), DelayTime::create(open), popOut(),
+                                       CallFunc::create([this] { addDuiHua_GuKe(); })));
+}
+
+void DaTingView::addDuiHua_GuKe() {
+    clearEvent(true);
+    Node* bubble = layoutChild(UINode, "duihua_guke");
+    if (!bubble) {
+        clearEvent(false);
+        return;
+    }
+    growBubble(bubble, 0, [this] { clearEvent(false); });
+    setBubbleText(bubble, "duihua_guanka" + std::to_string(DataManager::getInstance()->getGuanKa()));
+}
+
+void DaTingView::addDuiHua_DianZhang() {
+    clearEvent(true);
+    if (Node* asked = layoutChild(UINode, "duihua_guke")) {
+        asked->setOpacity(kBubbleWaiting);
+        asked->runAction(popOut());
+    }
+    Node* answer = layoutChild(UINode, "duihua_dianzhang");
+    if (!answer) {
+        clearEvent(false);
+        return;
+    }
+    growBubble(answer, kPopSeconds, [this] { clearEvent(false); });
+    setBubbleText(answer, "duihua_dianzhang");
+}
+
+bool DaTingView::onTouchBegan(Touch*, Event*) {
+    setClickNode(nullptr);
+    for (const char* name : {"duihua_guke", "duihua_dianzhang"}) {
+        Node* bubble = layoutChild(UINode, name);
+        if (isBubbleReady(bubble)) {
+            setClickNode(bubble);
+            return true;
+        }
+    }
+    return false;
+}
+
+void DaTingView::onTouchEnded(Touch*, Event*) {
+    SoundManager::getInstance()->playClickToolDouDou();
+    if (!ClickNode) return;
+    if (ClickNode->getName() == "duihua_guke") {
+        addDuiHua_DianZhang();
+    } else if (ClickNode->getName() == "duihua_dianzhang") {
+        if (int scene = workshopSceneOf(DataManager::getInstance()->getGuanKa()))
+            ScreenManager::getInstance()->changeScene(static_cast<CURRENTSCENE>(scene), true);
+    }
+}

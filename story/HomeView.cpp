@@ -1,0 +1,90 @@
+#include "story/HomeView.h"
+
+#include "app/ReaderManager.h"
+#include "app/ScreenManager.h"
+#include "engine/actions/Composite.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Interval.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "kit/EffectManager.h"
+#include "kit/ParManager.h"
+#include "state/LanguageManager.h"
+#include "state/LanguageViews.h"
+#include "state/SoundManager.h"
+#include "story/Eyes.h"
+#include "story/LayoutChild.h"
+#include "story/StoryLayouts.h"
+
+using namespace eng;
+
+namespace {
+
+const char* const kChineseTitle = "neigou/zb_5.png";
+const char* const kStartSound = "sound/kaichang/kaishi.mp3";
+const char* const kStartParticle = "particle/kaichang/particle_ks.plist";
+constexpr double kFlourishSeconds = 2;
+
+struct ServiceButton {
+    RefPtr<Node> (*create)();
+    bool clearsCutOut;  // moved right by the display's left inset
+};
+
+template <typename View>
+RefPtr<Node> makeButton() {
+    return RefPtr<Node>(BaseView::createView<View>());
+}
+
+// The small buttons on the title, added in this order. Customer service, more
+// games (which clears the cut-out), privacy policy and rating go before the
+// language bubble as they arrive.
+const ServiceButton kServiceButtons[] = {
+    {makeButton<LanguagePaoPaoView>, false},
+};
+
+}  // namespace
+
+void HomeView::onRun() {
+    loadStoryLayouts(this, "ygt_csb/kaichang_bj.csb", "ygt_csb/kaichang.csb", ALIGN_CENTER_BOTTOM);
+    addServiceButtons();
+    if (LanguageManager::getInstance()->getCurrentLanguage() == LANGUAGE_ZHONGWEN) {
+        if (auto* title = dynamic_cast<Sprite*>(layoutChild(UINode, "title"))) title->setTexture(kChineseTitle);
+    }
+    startBlinking(layoutChild(UINode, "nv"));
+}
+
+void HomeView::addServiceButtons() {
+    float cutOut = Director::getInstance()->getSafeAreaRect().origin.x;
+    for (const ServiceButton& entry : kServiceButtons) {
+        RefPtr<Node> button = entry.create();
+        if (!button) continue;
+        addChild(button.get(), 0);
+        if (entry.clearsCutOut) button->setPositionX(button->getPositionX() + cutOut);
+    }
+}
+
+bool HomeView::onTouchBegan(Touch* touch, Event*) {
+    setClickNode(nullptr);
+    Node* start = layoutChild(UINode, "start");
+    if (!getIsClickNode(start, touch->getLocation())) return false;
+    SoundManager::getInstance()->playClickToolDouDou();
+    setClickNode(start);
+    return true;
+}
+
+void HomeView::onTouchEnded(Touch*, Event*) {
+    if (!ClickNode || ClickNode->getName() != "start") return;
+    clearEvent(true);
+    onStart();
+}
+
+void HomeView::onStart() {
+    Node* start = layoutChild(UINode, "start");
+    SoundManager::getInstance()->playEffect(kStartSound);
+    if (!start) return;
+    ParManager::getInstance()->addParticle(kStartParticle, start);
+    EffectManager::getInstance()->playToFlatToInit(start, 1, 1);
+    start->runAction(Sequence::create(DelayTime::create(kFlourishSeconds), CallFunc::create([] {
+                                          ScreenManager::getInstance()->changeScene(SCENE_JUQING, true);
+                                      })));
+}

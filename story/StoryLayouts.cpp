@@ -1,0 +1,18 @@
+#include "story/StoryLayouts.h"
+
+#include "app/BaseView.h"
+#include "app/ReaderManager.h"
+
+using namespace eng;
+
+void loadStoryLayouts(BaseView* view, const std::string& backdropFile, const std::string& stageFile, int stageAlign) {
+    ReaderManager* reader = ReaderManager::getInstance();
+    if (RefPtr<Node> backdrop = reader->getNodeFromStudio(backdropFile, ALIGN_CENTER, SCALE_COVER, 1024, 680)) {
+        view->setUIBgNode(backdrop.get());
+        view->addChild(backdrop.get());
+    }
+    if (RefPtr<Node> stage = reader->getActionNodeFromStudio(stageFile, stageAlign, SCALE_FIT, true, 1024, 680)) {
+        view->setUINode(stage.get());
+        view->addChild(stage.get());
+    }
+}

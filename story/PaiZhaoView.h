@@ -1,0 +1,23 @@
+#pragma once
+// The photo moment between accepting a piece and packaging it: fireworks, a
+// camera frame over the workshop, cheering, a snapshot shown in the screenshot
+// view, then packaging. It takes no touches; it lives in UiLayer above the
+// workshop until the scene change clears that layer.
+
+#include "app/BaseView.h"
+
+class PaiZhaoView : public BaseView {
+public:
+    // Seconds after the view is made: the frame, the snapshot, the change to packaging.
+    static constexpr double kFrameAt = 0.5;
+    static constexpr double kSnapshotAt = 2.5;
+    static constexpr double kPackagingAt = 4.5;
+
+    void onRun() override;
+    // Cheers and opens the screenshot view without its close button.
+    void addPaiZhao();
+    const char* typeName() const override { return "PaiZhaoView"; }
+
+private:
+    void addFrame();
+};

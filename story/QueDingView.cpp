@@ -1,0 +1,132 @@
+#include "story/QueDingView.h"
+
+#include "app/Layers.h"
+#include "app/ReaderManager.h"
+#include "app/ScreenManager.h"
+#include "engine/actions/Composite.h"
+#include "engine/actions/Ease.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Interval.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "kit/EffectManager.h"
+#include "state/LanguageManager.h"
+#include "state/SoundManager.h"
+#include "story/PaiZhaoView.h"
+#include "story/StepEndView.h"
+
+using namespace eng;
+
+namespace {
+
+const char* const kLayout = "ygt_csb/queding.csb";
+// The layout carries the Chinese accept button; every other language gets this one.
+const char* const kAcceptPicture = "ygt_1/ok/ok.png";
+// Marks the closing shrink, during which the buttons no longer answer.
+constexpr int kClosingTag = 4401;
+constexpr int kPhotoZOrder = 200;
+
+struct Button {
+    const char* name;
+    void (QueDingView::*act)();
+};
+// Hit-tested in this order.
+const Button kButtons[] = {
+    {"queding", &QueDingView::onQueDing},
+    {"chongwan", &QueDingView::onChongWan},
+};
+
+Node* findNamed(Node* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (Node* child = root->getChildByName(name)) return child;
+    return root->findDescendant([&name](Node* n) { return n->getName() == name; });
+}
+
+float fitScale() { return ScreenManager::getInstance()->getScreenSmallScale(1024, 680); }
+
+}  // namespace
+
+QueDingView* QueDingView::addToRootScene() {
+    Scene* root = Director::getInstance()->getRunningScene();
+    if (!root) {
+        log("confirmation: no running scene to open in");
+        return nullptr;
+    }
+    RefPtr<QueDingView> popup = createView<QueDingView>();
+    if (!popup) return nullptr;
+    root->addChild(popup.get(), 0);
+    return popup.get();
+}
+
+void QueDingView::onRun() {
+    addGrayLayer();
+    RefPtr<Node> ui = ReaderManager::getInstance()->getActionNodeFromStudio(kLayout, ALIGN_CENTER, SCALE_FIT, true,
+                                                                             1024, 680);
+    if (ui) {  // a missing layout has been logged by the reader; the popup then only dims
+        setUINode(ui.get());
+        addChild(ui.get());
+    }
+
+    if (LanguageManager::getInstance()->getCurrentLanguage() != LANGUAGE_ZHONGWEN) {
+        if (auto* accept = dynamic_cast<Sprite*>(findNamed(UINode, "queding"))) accept->setTexture(kAcceptPicture);
+    }
+
+    addChild(BaseView::createView<StepEndView>().get());
+
+    if (UINode) {
+        UINode->setScale(0);
+        UINode->runAction(EaseBackOut::create(ScaleTo::create(0.5, fitScale())));
+    }
+}
+
+bool QueDingView::onTouchBegan(Touch* touch, Event*) {
+    setClickNode(nullptr);
+    bool closing = UINode && UINode->getActionByTag(kClosingTag);
+    if (!closing) {
+        for (const Button& b : kButtons) {
+            Node* button = findNamed(UINode, b.name);
+            if (getIsClickNode(button, touch->getLocation())) {
+                setClickNode(button);
+                break;
+            }
+        }
+    }
+    return true;  // modal: nothing under the popup hears the touch
+}
+
+void QueDingView::onTouchEnded(Touch*, Event*) {
+    Node* button = getClickNode();
+    if (!button) return;
+    setClickNode(nullptr);
+    for (const Button& b : kButtons) {
+        if (button->getName() != b.name) continue;
+        SoundManager::getInstance()->playClickToolDouDou();
+        EffectManager::getInstance()->playToFlatToInit(button, 1.6f, 1.6f);
+        (this->*b.act)();
+        return;
+    }
+}
+
+void QueDingView::onQueDing() {
+    auto openPhoto = [this] {
+        RefPtr<PaiZhaoView> photo = BaseView::createView<PaiZhaoView>();
+        if (photo) UiLayer::getInstance()->addChild(photo.get(), kPhotoZOrder);
+        removeFromParent();
+    };
+    if (!UINode) {
+        openPhoto();
+        return;
+    }
+    RefPtr<Action> shrink =
+        Sequence::create(EaseBackIn::create(ScaleTo::create(0.5, 0.0f)), CallFunc::create(openPhoto));
+    shrink->setTag(kClosingTag);
+    UINode->runAction(shrink.get());
+}
+
+void QueDingView::onChongWan() {
+    ScreenManager* screens = ScreenManager::getInstance();
+    screens->changeScene(static_cast<CURRENTSCENE>(screens->getCurrentScene()), true);
+    removeFromParent();
+}

@@ -1,0 +1,82 @@
+#include "kit/pickers/PanelFixture.h"
+
+#include <fstream>
+
+#include "app/Layers.h"
+#include "app/ReaderManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Scene.h"
+#include "host/RewardVideoManager.h"
+
+using namespace eng;
+
+void PickerTestWorkshop::onRun() {
+    RefPtr<Node> ui = ReaderManager::getInstance()->getNodeFromStudio("workshop.csb", ALIGN_CENTER, SCALE_FIT, 1024, 680);
+    setUINode(ui.get());
+    addChild(ui.get());
+}
+
+int PickerTestWorkshop::getChoice(const std::string& field) const {
+    auto it = choices.find(field);
+    return it == choices.end() ? 0 : it->second;
+}
+
+void PickerTestWorkshop::changeStep(int next) {
+    step = next;
+    steps.push_back(next);
+}
+
+void PanelTest::SetUp() {
+    GameTest::SetUp();
+    preparePanels();
+}
+
+void PanelTest::restartPanels() {
+    restartProcess();
+    preparePanels();
+}
+
+void PanelTest::preparePanels() {
+    FileUtils::getInstance()->setResourceRoot(std::string(TRINKETTA_TEST_DATA) + "/kit/pickers");
+    for (const char* name : {"click_btn.mp3", "chuxian.mp3", "wancheng.mp3", "drop_music.mp3"})
+        std::ofstream(dataDir_ / "sounds" / name).flush();
+    RewardVideoManager::getInstance()->reset();
+    auto root = Scene::create();
+    Director::getInstance()->runWithScene(root.get());
+    root->addChild(MainLayer::getInstance());
+    root->addChild(EffectLayer::getInstance());
+}
+
+void PanelTest::TearDown() {
+    RewardVideoManager::getInstance()->reset();
+    GameTest::TearDown();
+}
+
+void PanelTest::press(Vec2 p) { Director::getInstance()->getEventDispatcher()->touchBegan(0, p); }
+void PanelTest::move(Vec2 p) { Director::getInstance()->getEventDispatcher()->touchMoved(0, p); }
+void PanelTest::release(Vec2 p) { Director::getInstance()->getEventDispatcher()->touchEnded(0, p); }
+
+void PanelTest::tapCentre(Node* node) {
+    ASSERT_TRUE(node);
+    tap(centre(node));
+}
+
+int PanelTest::effectsPlayed(const std::string& file) const {
+    int n = 0;
+    for (const auto& e : AudioEngine::getInstance()->history()) n += e.kind == SoundEventKind::Effect && e.file == file;
+    return n;
+}
+
+int PanelTest::onEffectLayer(const std::string& name) const {
+    int n = 0;
+    for (const auto& child : EffectLayer::getInstance()->getChildren()) n += child->getName() == name;
+    return n;
+}
+
+PickerTestWorkshop* PanelTest::addWorkshop() {
+    RefPtr<PickerTestWorkshop> workshop = BaseView::createView<PickerTestWorkshop>();
+    MainLayer::getInstance()->addChild(workshop.get());
+    return workshop.get();
+}

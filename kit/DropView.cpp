@@ -10,6 +10,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/MotionTrail.h"
+#include "kit/DropWorkingPoint.h"
 #include "kit/HeadManager.h"
 #include "kit/NodePlace.h"
 #include "state/SoundManager.h"
@@ -173,6 +174,11 @@ void DropView::onDropEnd(Touch*, bool removeAtOnce) {
                                           view->setDropNode(nullptr);
                                       }))
                          .get());
+}
+
+Vec2 DropView::getDropWorkingPoint(Touch* touch, float a, float b) const {
+    Sprite* image = getDropingView();
+    return image ? dropWorkingPoint(touch->getLocation(), image, {a, b}) : touch->getLocation();
 }
 
 void DropView::removeTrail() {

@@ -30,6 +30,8 @@ public:
     void onDropMove(eng::Touch* touch);
     // Ends the drag: at once, or by the 0.3 s flight home (or off to the left).
     void onDropEnd(eng::Touch* touch, bool removeAtOnce);
+    // The finger plus (a·w·sx, b·h·sy) of the dragged picture: where a tool does its work.
+    eng::Vec2 getDropWorkingPoint(eng::Touch* touch, float a, float b) const;
     // A visual copy of one node (sprites and render textures; other nodes become
     // empty nodes of the same size), without its children.
     eng::RefPtr<eng::Node> addReaderDropView(eng::Node* node);

@@ -1,0 +1,1 @@
+"""Sound synthesis for the game: tones made by sox, shaped and mixed here, encoded by lame."""

@@ -1,0 +1,281 @@
+// Every resource name the game asks for exists in the built resource folder:
+// names in scene files, particle textures, quoted names in the game's sources,
+// and the names the game builds at run time. Also checks the language tables
+// and the node names and tags that code relies on in our layouts.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/formats/Plist.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/studio/SceneReader.h"
+#include "support/EngineFixture.h"
+#include "tests/resources/ResourceNames.h"
+
+namespace fs = std::filesystem;
+using resources::NameUse;
+using resources::ResourceFolder;
+
+namespace {
+
+const std::string kBuilt = TRINKETTA_RESOURCES;
+const fs::path kRepo = fs::path(TRINKETTA_TEST_DATA).parent_path().parent_path();
+const std::vector<std::string> kGameDirs = {"app", "state", "kit", "story", "workshops", "host", "promotion", "privacy"};
+
+const std::vector<std::string> kLanguageWords = {"zhongwen", "yingyu",  "alaboyu", "putaoyayu", "xibanyayu",
+                                                 "yuenanyu", "yinniyu", "eyu",     "fayu",      "hanyu",
+                                                 "riyu",     "taiyu",   "deyu"};
+const std::vector<std::string> kTextIds = {"juqing1",        "juqing2",          "duihua_guanka1", "duihua_guanka2",
+                                           "duihua_guanka3", "duihua_guanka4",   "duihua_guanka5", "duihua_dianzhang",
+                                           "jiaohuo1",       "jiaohuo2",         "jiaohuo3"};
+
+std::vector<std::string> numbers(int from, int to) {
+    std::vector<std::string> out;
+    for (int i = from; i <= to; ++i) out.push_back(std::to_string(i));
+    return out;
+}
+
+// Names the game puts together at run time: prefix + middle + suffix. An entry
+// is checked once the prefix appears as a literal in the game's sources; add
+// one beside the code that builds such names.
+struct BuiltNames {
+    std::string prefix;
+    std::string suffix;
+    std::vector<std::string> middles;
+};
+const std::vector<BuiltNames> kBuiltNames = {
+    {"language/language_", ".xml", kLanguageWords},
+    {"ygt_csb/dianmian_guke", ".csb", numbers(1, 5)},
+    {"ygt_dianmian/sy/ygt_xfa", ".png", numbers(1, 5)},
+    {"particle/wancheng/particle_wancheng", ".plist", numbers(1, 3)},
+    {"ygt_zhaoxiang/kaixin", ".mp3", numbers(1, 4)},
+};
+
+// Names the game asks for whose resources are still to be made (one a line).
+const std::string kPendingFile = std::string(TRINKETTA_TEST_DATA) + "/resources/pending.txt";
+
+std::set<std::string> pendingNames() {
+    std::set<std::string> out;
+    std::string text = resources::readText(kPendingFile), line;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        line = text.substr(start, end - start);
+        if (!line.empty() && line[0] != '#') out.insert(line);
+        start = end + 1;
+    }
+    return out;
+}
+
+// The missing names that are not on the pending list: typos, or resources forgotten.
+std::vector<NameUse> unexpected(const std::vector<NameUse>& missing) {
+    static const std::set<std::string> pending = pendingNames();
+    std::vector<NameUse> out;
+    for (const auto& m : missing)
+        if (!pending.count(m.name)) out.push_back(m);
+    return out;
+}
+
+std::string describe(const std::vector<NameUse>& missing) {
+    std::string out;
+    for (const auto& m : missing) out += "\n  missing \"" + m.name + "\" (named in " + m.where + ")";
+    return out;
+}
+
+std::vector<fs::path> gameSources() {
+    std::vector<fs::path> out;
+    std::error_code ec;
+    for (const auto& dir : kGameDirs)
+        for (fs::recursive_directory_iterator it(kRepo / dir, ec), end; !ec && it != end; it.increment(ec)) {
+            auto ext = it->path().extension();
+            if (it->is_regular_file() && (ext == ".cpp" || ext == ".h")) out.push_back(it->path());
+        }
+    return out;
+}
+
+std::vector<NameUse> sceneUses(const ResourceFolder& folder) {
+    std::vector<NameUse> uses;
+    for (const auto& scene : folder.filesEndingIn(".csb")) {
+        auto found = resources::sceneResourceNames(resources::readText(folder.path(scene)), scene);
+        uses.insert(uses.end(), found.begin(), found.end());
+    }
+    return uses;
+}
+
+// Engine tests with the built resource folder as the root, as the game sets it up.
+class ResourceCheck : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        auto* files = eng::FileUtils::getInstance();
+        savedRoot_ = files->getResourceRoot();
+        savedPaths_ = files->getSearchPaths();
+        files->setResourceRoot(kBuilt);
+        files->setSearchPaths({"common", "sound", "particle"});
+        eng::SceneReader::purgeCache();
+    }
+    void TearDown() override {
+        eng::SceneReader::purgeCache();
+        eng::FileUtils::getInstance()->setResourceRoot(savedRoot_);
+        eng::FileUtils::getInstance()->setSearchPaths(savedPaths_);
+        EngineTest::TearDown();
+    }
+
+    ResourceFolder folder_{kBuilt};
+    std::string savedRoot_;
+    std::vector<std::string> savedPaths_;
+};
+
+TEST_F(ResourceCheck, TheResourceFolderIsBuilt) {
+    EXPECT_FALSE(folder_.filesEndingIn(".png").empty()) << "no pictures under " << kBuilt;
+    EXPECT_FALSE(folder_.filesEndingIn(".csb").empty()) << "no scene files under " << kBuilt;
+}
+
+TEST_F(ResourceCheck, SceneFilesNameExistingResources) {
+    auto missing = unexpected(resources::missingFrom(folder_, sceneUses(folder_)));
+    EXPECT_TRUE(missing.empty()) << describe(missing);
+}
+
+TEST_F(ResourceCheck, PendingNamesAreStillMissing) {
+    for (const auto& name : pendingNames())
+        EXPECT_FALSE(folder_.resolves(name)) << "\"" << name << "\" exists now: delete its line from " << kPendingFile;
+}
+
+TEST_F(ResourceCheck, ParticleFilesNameExistingTextures) {
+    std::vector<NameUse> uses;
+    std::set<std::string> files;
+    for (const auto& f : folder_.filesEndingIn(".plist"))
+        if (f.rfind("particle/", 0) == 0) files.insert(f);
+    for (const auto& use : sceneUses(folder_))
+        if (use.name.size() > 6 && use.name.ends_with(".plist")) files.insert(use.name);
+    for (const auto& file : files) {
+        eng::PlistValue desc = eng::Plist::loadFile(file);
+        ASSERT_TRUE(desc.isDict()) << file << " is not a readable particle description";
+        std::string texture = desc.getString("texture");
+        if (!texture.empty()) uses.push_back({texture, file});
+    }
+    auto missing = unexpected(resources::missingFrom(folder_, uses));
+    EXPECT_TRUE(missing.empty()) << describe(missing);
+}
+
+TEST_F(ResourceCheck, SceneFilesLoadCleanly) {
+    for (const auto& scene : folder_.filesEndingIn(".csb")) {
+        logLines_.clear();
+        EXPECT_TRUE(eng::SceneReader::loadNode(scene)) << scene << " does not load";
+        for (const auto& line : logLines_) ADD_FAILURE() << scene << ": " << line;
+    }
+}
+
+TEST_F(ResourceCheck, GameSourcesNameExistingResources) {
+    std::vector<NameUse> uses;
+    for (const auto& file : gameSources()) {
+        auto found = resources::quotedResourceNames(resources::readText(file.string()),
+                                                    fs::relative(file, kRepo).generic_string());
+        uses.insert(uses.end(), found.begin(), found.end());
+    }
+    auto missing = unexpected(resources::missingFrom(folder_, uses));
+    EXPECT_TRUE(missing.empty()) << describe(missing);
+}
+
+TEST_F(ResourceCheck, NamesBuiltAtRunTimeExist) {
+    std::string code;
+    for (const auto& file : gameSources()) code += resources::readText(file.string());
+    std::vector<NameUse> uses;
+    for (const auto& built : kBuiltNames) {
+        if (code.find('"' + built.prefix + '"') == std::string::npos) continue;  // no code builds them yet
+        for (const auto& middle : built.middles)
+            uses.push_back({built.prefix + middle + built.suffix, "names built from \"" + built.prefix + "\""});
+    }
+    auto missing = unexpected(resources::missingFrom(folder_, uses));
+    EXPECT_TRUE(missing.empty()) << describe(missing);
+}
+
+TEST_F(ResourceCheck, LanguageTablesHoldEveryText) {
+    for (const auto& word : kLanguageWords) {
+        const std::string file = "language/language_" + word + ".xml";
+        auto table = eng::Plist::loadArrayOfDicts(file);
+        ASSERT_FALSE(table.empty()) << file << " is missing or empty";
+        for (const auto& id : kTextIds) {
+            bool found = false;
+            for (const auto& entry : table) {
+                auto i = entry.find("id"), info = entry.find("info");
+                if (i != entry.end() && i->second == id) {
+                    found = info != entry.end() && !info->second.empty();
+                    break;
+                }
+            }
+            EXPECT_TRUE(found) << file << " has no text for \"" << id << "\"";
+        }
+    }
+}
+
+// The title's bubble shows one child of "paopao" per language, by tag.
+TEST_F(ResourceCheck, LanguageBubbleHasOnePicturePerLanguage) {
+    auto root = eng::SceneReader::loadNode("language/language_paopao_heng.csb");
+    ASSERT_TRUE(root);
+    eng::Node* bubble = root->getChildByName("paopao");
+    ASSERT_NE(bubble, nullptr);
+    std::set<int> tags;
+    for (const auto& child : bubble->getChildren()) tags.insert(child->getTag());
+    std::set<int> expected;
+    for (int i = 1; i <= 13; ++i) expected.insert(i);
+    EXPECT_EQ(tags, expected);
+}
+
+// The chooser: "close" and, directly under the root, "language" buttons tagged 0..13.
+TEST_F(ResourceCheck, LanguageChooserHasCloseAndEveryChoice) {
+    auto root = eng::SceneReader::loadNode("language/language.csb");
+    ASSERT_TRUE(root);
+    EXPECT_NE(root->getChildByName("close"), nullptr);
+    std::multiset<int> tags;
+    for (const auto& child : root->getChildren())
+        if (child->getName() == "language") tags.insert(child->getTag());
+    std::multiset<int> expected;
+    for (int i = 0; i <= 13; ++i) expected.insert(i);
+    EXPECT_EQ(tags, expected);
+}
+
+// The checker itself: a misspelt name in a scene file and in code is reported by name.
+TEST(ResourceCheckTool, ReportsMisspeltNames) {
+    ResourceFolder folder(kBuilt);
+    const std::string data = std::string(TRINKETTA_TEST_DATA) + "/resources/";
+    auto scene = resources::sceneResourceNames(resources::readText(data + "misspelt.csb"), "misspelt.csb");
+    auto code = resources::quotedResourceNames(resources::readText(data + "misspelt_source.txt"), "misspelt_source.txt");
+
+    std::vector<std::string> missing;
+    for (const auto& m : resources::missingFrom(folder, scene)) missing.push_back(m.name + " @ " + m.where);
+    for (const auto& m : resources::missingFrom(folder, code)) missing.push_back(m.name + " @ " + m.where);
+    EXPECT_EQ(missing, (std::vector<std::string>{
+                           "common/mainbtn_hom.png @ misspelt.csb: root/bar/home",
+                           "language/btn_yinguy.png @ misspelt.csb: root/bar/home (picture keyframe)",
+                           "mainbtn_sett_on.png @ misspelt.csb: root/bar/#2",
+                           "mainbtn_nxet.png @ misspelt_source.txt:4",
+                           "sound/bgg.mp3 @ misspelt_source.txt:9",
+                       }));
+}
+
+TEST(ResourceCheckTool, FindsOnlyWholeResourceLiterals) {
+    const std::string code = R"(play("doudou.mp3"); path = prefix + n + ".png";
+        // "commented.png" is not code
+        auto f = "%d.png"; char q = '"'; int big = 1'000; load("hei.png");
+        /* "block.csb" */ auto s = "not a name"; read("language/language_yingyu.xml");)";
+    std::vector<std::string> names;
+    for (const auto& use : resources::quotedResourceNames(code, "x.cpp")) names.push_back(use.name + " " + use.where);
+    EXPECT_EQ(names, (std::vector<std::string>{"doudou.mp3 x.cpp:1", "hei.png x.cpp:3",
+                                               "language/language_yingyu.xml x.cpp:4"}));
+}
+
+TEST(ResourceCheckTool, ResolvesBareNamesThroughTheSearchPaths) {
+    ResourceFolder folder(kBuilt);
+    EXPECT_TRUE(folder.resolves("hei.png"));         // common/
+    EXPECT_TRUE(folder.resolves("caidanchu.mp3"));   // sound/
+    EXPECT_TRUE(folder.resolves("sound/bg.mp3"));    // from the root
+    EXPECT_FALSE(folder.resolves("bg.png"));
+    EXPECT_FALSE(folder.resolves(""));
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "privacy/YinSiView.h"
 #include "promotion/AppManager.h"
 #include "state/LocalManager.h"
+#include "story/ConfirmDriverCommands.h"
 
 void AppDelegate::initGLContextAttrs() {
     // red, green, blue, alpha 8 bits, depth 24, stencil 8, no multisampling: what the display opens with.
@@ -23,6 +24,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setAnimationInterval(1.0 / 60);
     registerGameDriverTopics();
     registerHostDriverCommands();
+    registerConfirmDriverCommands();
     launchGame();
     return true;
 }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "app/ScreenManager.h"
+#include "engine/driver/Driver.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "state/DataManager.h"
 #include "state/LanguageManager.h"
+#include "story/ConfirmDriverCommands.h"
 #include "story/ConfirmFixture.h"
 #include "story/PaiZhaoView.h"
 #include "story/QueDingView.h"
@@ -116,4 +118,11 @@ TEST_F(QueDing, TheAcceptButtonKeepsTheLayoutsPictureOnlyInChinese) {
         EXPECT_EQ(accept->getFile(), c.picture) << "language " << c.language;
         view->removeFromParent();
     }
+}
+
+TEST_F(QueDing, TheDriverOpensThePopupOverTheCurrentScene) {
+    registerConfirmDriverCommands();
+    std::string error;
+    ASSERT_TRUE(Driver::getInstance()->runLine("open-confirmation", error)) << error;
+    EXPECT_TRUE(popup());
 }

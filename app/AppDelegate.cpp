@@ -9,6 +9,7 @@
 #include "engine/storage/UserDefault.h"
 #include "host/HostDriverCommands.h"
 #include "host/SDKManager.h"
+#include "kit/KitDriverCommands.h"
 #include "privacy/YinSiView.h"
 #include "promotion/AppManager.h"
 #include "state/LocalManager.h"
@@ -24,6 +25,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setAnimationInterval(1.0 / 60);
     registerGameDriverTopics();
     registerHostDriverCommands();
+    registerKitDriverCommands();
     registerConfirmDriverCommands();
     launchGame();
     return true;

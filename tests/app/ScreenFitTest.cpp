@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 #include "app/ReaderManager.h"
 #include "app/ScreenManager.h"
 #include "support/EngineFixture.h"
@@ -13,6 +17,8 @@ struct FitCase {
     float expectedScale;
     Vec2 lowerLeft;  // where the layout's lower-left design corner lands
 };
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.what; }
 
 class ScreenFit : public EngineTest, public ::testing::WithParamInterface<FitCase> {};
 

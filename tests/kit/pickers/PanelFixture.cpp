@@ -1,5 +1,6 @@
 #include "kit/pickers/PanelFixture.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "app/Layers.h"
@@ -47,6 +48,16 @@ void PanelTest::preparePanels() {
     Director::getInstance()->runWithScene(root.get());
     root->addChild(MainLayer::getInstance());
     root->addChild(EffectLayer::getInstance());
+    FileUtils::getInstance()->addSearchPath((dataDir_ / "tap_pickers").string());
+}
+
+void PanelTest::writeTapLayout(const std::string& sceneFile, const std::string& optionKey) {
+    std::string text;
+    ASSERT_TRUE(FileUtils::readWholeFile(std::string(TRINKETTA_TEST_DATA) + "/kit/pickers/tap_picker.csb", text));
+    for (size_t at; (at = text.find("OPTION_KEY")) != std::string::npos;) text.replace(at, 10, optionKey);
+    std::filesystem::path file = dataDir_ / "tap_pickers" / sceneFile;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
 }
 
 void PanelTest::TearDown() {

@@ -45,7 +45,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
     // Fixtures, sounds, locks and the scene as SetUp leaves them.
-    virtual void preparePanels();
+    void preparePanels();
     // A fresh process and scene within one test.
     void restartPanels();
 
@@ -57,6 +57,8 @@ protected:
     int effectsPlayed(const std::string& file) const;
     // Children of the effect layer with this name.
     int onEffectLayer(const std::string& name) const;
+    // Writes the small tap-picker layout under a picker's file name, with its option key.
+    void writeTapLayout(const std::string& sceneFile, const std::string& optionKey);
     // A fresh workshop in the main layer.
     PickerTestWorkshop* addWorkshop();
 

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "app/Layers.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Sprite.h"
@@ -55,21 +52,7 @@ class PickerTest : public PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
-        // Every tap picker gets the same small layout, under its own file name and option key.
-        std::string layout;
-        ASSERT_TRUE(FileUtils::readWholeFile(std::string(TRINKETTA_TEST_DATA) + "/kit/pickers/tap_picker.csb", layout));
-        std::filesystem::path generated = dataDir_ / "tap_pickers";
-        for (const TapCase& c : kTapCases) {
-            std::string text = layout;
-            for (size_t at; (at = text.find("OPTION_KEY")) != std::string::npos;) text.replace(at, 10, c.key);
-            std::filesystem::path file = generated / c.scene;
-            std::filesystem::create_directories(file.parent_path());
-            std::ofstream(file) << text;
-        }
-    }
-    void preparePanels() override {
-        PanelTest::preparePanels();
-        FileUtils::getInstance()->addSearchPath((dataDir_ / "tap_pickers").string());
+        for (const TapCase& c : kTapCases) writeTapLayout(c.scene, c.key);
     }
 
     static Node* optionTagged(PickerView* picker, int tag) {

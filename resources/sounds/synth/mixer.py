@@ -2,7 +2,8 @@
 rings past the end sounds at the start, so the loop point is seamless."""
 
 import math
-from operator import add
+from itertools import repeat
+from operator import add, mul
 
 
 class Mixer:
@@ -17,10 +18,9 @@ class Mixer:
         angle = (pan + 1) * math.pi / 4
         for channel, g in ((self.left, gain * math.cos(angle) * math.sqrt(2)),
                            (self.right, gain * math.sin(angle) * math.sqrt(2))):
-            scaled = [s * g for s in samples]
-            self._add(channel, scaled, start)
+            self._add(channel, samples, start, g)
 
-    def _add(self, channel, values, start):
+    def _add(self, channel, values, start, gain):
         n = len(values)
         pos, taken = start, 0
         while taken < n:
@@ -29,7 +29,8 @@ class Mixer:
                     return
                 pos %= self.frames
             run = min(n - taken, self.frames - pos)
-            channel[pos:pos + run] = map(add, channel[pos:pos + run], values[taken:taken + run])
+            # Iterator chains keep the per-sample work inside the interpreter's C code.
+            channel[pos:pos + run] = map(add, channel[pos:pos + run], map(mul, values[taken:taken + run], repeat(gain)))
             pos += run
             taken += run
 

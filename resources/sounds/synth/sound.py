@@ -2,7 +2,9 @@
 
 import os
 from array import array
+from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
+from operator import mul
 
 from .envelope import Envelope, curve
 from .mixer import Mixer
@@ -46,12 +48,12 @@ class Sound:
 
     def mix(self, tools) -> Mixer:
         mixer = Mixer(self.frames(), self.loop)
-        made = {}
+        tones = list(dict.fromkeys(tone for _, tone, _, _, _ in self.events))
+        with ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+            made = dict(zip(tones, pool.map(lambda tone: tone.samples(tools), tones)))
         for time, tone, env, gain, pan in self.events:
-            if tone not in made:
-                made[tone] = tone.samples(tools)
             raw = made[tone]
-            shaped = [s * e for s, e in zip(raw, curve(env, len(raw)))]
+            shaped = list(map(mul, raw, curve(env, len(raw))))
             mixer.place(shaped, int(round(time * RATE)), gain, pan)
         return mixer
 

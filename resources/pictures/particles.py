@@ -9,9 +9,9 @@ def glint(size: int = 32) -> str:
     """A soft four-point glint with a round glow."""
     doc = Doc(size, size)
     c = size / 2
-    halo = doc.radial([(0, PEARL, 0.85), (0.35, PEARL, 0.35), (1, PEARL, 0)])
-    doc.add(el("circle", cx=c, cy=c, r=c, fill=halo),
-            el("path", d=sparkle_path(c, c, c * 0.95, waist=0.16), fill=PEARL))
+    halo = doc.radial([(0, PEARL, 0.7), (0.5, PEARL, 0.2), (1, PEARL, 0)])
+    doc.add(el("circle", cx=c, cy=c, r=c * 0.6, fill=halo),
+            el("path", d=sparkle_path(c, c, c * 0.96, waist=0.24), fill=PEARL))
     return doc.text()
 
 

@@ -142,7 +142,8 @@ TEST_F(ResourceCheck, SceneFilesNameExistingResources) {
 
 TEST_F(ResourceCheck, PendingNamesAreStillMissing) {
     for (const auto& name : pendingNames())
-        EXPECT_FALSE(folder_.resolves(name)) << "\"" << name << "\" exists now: delete its line from " << kPendingFile;
+        EXPECT_FALSE(folder_.resolves(name)) << "\"" << name << "\" exists now: delete its line from "
+                                             << "tests/data/resources/pending.txt";
 }
 
 TEST_F(ResourceCheck, ParticleFilesNameExistingTextures) {

@@ -90,7 +90,6 @@ void ToolView::onToolClick(Touch*) {}
 void ToolView::onCloseHeZi(const std::string&) {}
 
 void ToolView::addComeAction(int direction, bool blockTouches) {
-    if (blockTouches) setTouchesOff(true);
     setVisible(true);
     stopAllActions();
     Size win = Director::getInstance()->getWinSize();
@@ -100,13 +99,13 @@ void ToolView::addComeAction(int direction, bool blockTouches) {
         setPositionY(-kSlideDistance * win.height / 680);
     else
         return;
+    if (blockTouches) setTouchesOff(true);
     runAction(Sequence::create(EaseBackOut::create(MoveTo::create(kSlideSeconds, Vec2(0, 0))), CallFunc::create([this, blockTouches] {
                                    if (blockTouches) setTouchesOff(false);
                                })));
 }
 
 void ToolView::addExitAction(int direction, bool blockTouches) {
-    if (blockTouches) setTouchesOff(true);
     stopAllActions();
     Size win = Director::getInstance()->getWinSize();
     Vec2 target;
@@ -116,6 +115,7 @@ void ToolView::addExitAction(int direction, bool blockTouches) {
         target = Vec2(0, -kSlideDistance * win.height / 680);
     else
         return;
+    if (blockTouches) setTouchesOff(true);
     runAction(Sequence::create(EaseBackIn::create(MoveTo::create(kSlideSeconds, target)), CallFunc::create([this, blockTouches] {
                                    if (blockTouches) setVisible(false);
                                })));

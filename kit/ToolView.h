@@ -47,6 +47,10 @@ public:
     virtual bool getIsVertical() const { return IsVertical; }
     virtual void setIsVertical(bool vertical) { IsVertical = vertical; }
 
+    // Slides in from COME_FROM_RIGHT or COME_FROM_BOTTOM to (0, 0) in 0.5 s, and
+    // out to EXIT_TO_RIGHT or EXIT_TO_BOTTOM, hiding at the end. With blockTouches
+    // the panel ignores touches meanwhile (and after the slide-out). Another
+    // direction only shows the panel (or only stops it).
     void addComeAction(int direction, bool blockTouches);
     void addExitAction(int direction, bool blockTouches);
 

@@ -162,3 +162,16 @@ TEST_F(ToolViewTest, ALockedOptionNeverStartsADragAndOffersItsUnlock) {
     tap(centre(option("tool1/under")) - Vec2(30, 0));
     EXPECT_EQ(panel->dropsBegun, std::vector<std::string>{"under"});
 }
+
+TEST_F(ToolViewTest, AnUnknownDirectionOnlyShowsOrStopsThePanel) {
+    RecordingToolView* panel = openPanel();
+    wait(0.5);
+    panel->setVisible(false);
+    panel->addComeAction(EXIT_TO_RIGHT, true);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->getNumberOfRunningActions(), 0u);
+    panel->addExitAction(COME_FROM_BOTTOM, true);
+    EXPECT_EQ(panel->getPosition(), Vec2(0, 0));
+    tapCentre(option("tool1/over"));
+    EXPECT_EQ(panel->clicks.size(), 1u) << "touches were left alone";
+}

@@ -22,6 +22,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from product import Tools  # noqa: E402
 import steps  # noqa: E402
+from sources import PROBLEMS  # noqa: E402
 
 
 def parse_args(argv):
@@ -74,11 +75,7 @@ def main(argv):
     state_file = os.path.join(state_dir, "keys.json")
     old = load_state(state_file)
 
-    try:
-        products = steps.collect(sources)
-    except steps.SourceError as e:
-        print(f"resources: {e}", file=sys.stderr)
-        return 1
+    products = steps.collect(sources)
 
     todo = [p for p in products if old.get(p.name) != p.key or not os.path.isfile(os.path.join(out, p.name))]
     missing = tools.missing({need for p in todo for need in p.needs})
@@ -115,14 +112,18 @@ def main(argv):
             else:
                 failures.append(f"{p.name}: {error}")
 
-    remove_stale(out, old, {p.name for p in products})
+    if PROBLEMS:
+        # Some sources could not be read: keep what they made last time.
+        new.update({name: key for name, key in old.items() if name not in new})
+    else:
+        remove_stale(out, old, {p.name for p in products})
     save_state(state_file, new)
     if todo:
         print(f"resources: made {len(todo) - len(failures)} of {len(products)} files "
               f"in {time.monotonic() - started:.1f} s")
-    for f in failures:
+    for f in PROBLEMS + failures:
         print(f"resources: {f}", file=sys.stderr)
-    return 1 if failures else 0
+    return 1 if PROBLEMS or failures else 0
 
 
 if __name__ == "__main__":

@@ -5,8 +5,25 @@ import os
 import sys
 
 
-class SourceError(Exception):
-    """A source that cannot be used; the build stops with its message."""
+# Sources that cannot be used. The build goes on with everything else, then
+# names each of them and fails, so one broken file does not hold up the rest.
+PROBLEMS: list[str] = []
+
+
+def problem(message: str) -> None:
+    PROBLEMS.append(message)
+
+
+def listing(module, function: str, folder: str) -> dict:
+    """What a catalogue module's `function` lists; {} (with a problem) when it fails."""
+    make = getattr(module, function, None)
+    if make is None:
+        return {}
+    try:
+        return make()
+    except Exception as e:
+        problem(f"{folder}/{os.path.basename(module.__file__)}: {function}(): {type(e).__name__}: {e}")
+        return {}
 
 
 def catalogue_modules(folder: str, prefix: str):
@@ -25,7 +42,8 @@ def catalogue_modules(folder: str, prefix: str):
         try:
             spec.loader.exec_module(module)
         except Exception as e:
-            raise SourceError(f"{os.path.relpath(path, os.path.dirname(folder))}: {type(e).__name__}: {e}")
+            problem(f"{os.path.relpath(path, os.path.dirname(folder))}: {type(e).__name__}: {e}")
+            continue
         modules.append(module)
     return modules
 

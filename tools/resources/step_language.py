@@ -7,7 +7,7 @@ import os
 import plistlib
 
 from product import Product, digest, writer
-from sources import SourceError, read_bytes, tree
+from sources import problem, read_bytes, tree
 
 # Every table must hold the same ids as this one.
 REFERENCE = "yingyu"
@@ -20,17 +20,19 @@ def products(sources: str):
         try:
             table = json.loads(read_bytes(path).decode("utf-8"))
         except (UnicodeDecodeError, ValueError) as e:
-            raise SourceError(f"language/{rel}: not JSON ({e})")
+            problem(f"language/{rel}: not JSON ({e})")
+            continue
         if not isinstance(table, dict) or not all(isinstance(v, str) and v for v in table.values()):
-            raise SourceError(f"language/{rel}: must be an object of id -> non-empty text")
+            problem(f"language/{rel}: must be an object of id -> non-empty text")
+            continue
         tables[word] = table
     reference = tables.get(REFERENCE)
     for word, table in sorted(tables.items()):
         if reference is not None and set(table) != set(reference):
             lacks = sorted(set(reference) - set(table))
             extra = sorted(set(table) - set(reference))
-            raise SourceError(f"language/{word}.json: ids differ from {REFERENCE}.json "
-                              f"(missing {lacks}, extra {extra})")
+            problem(f"language/{word}.json: ids differ from {REFERENCE}.json (missing {lacks}, extra {extra})")
+            continue
         data = plist(table)
         yield Product(f"language/language_{word}.xml", digest("language", data), make=writer(data), cost=0.01)
 

@@ -5,7 +5,7 @@ import os
 import plistlib
 
 from product import Product, digest, writer
-from sources import SourceError, read_bytes, tree
+from sources import problem, read_bytes, tree
 
 
 def products(sources: str):
@@ -14,7 +14,9 @@ def products(sources: str):
         try:
             doc = plistlib.loads(data, fmt=plistlib.FMT_XML)
         except Exception as e:
-            raise SourceError(f"particles/{rel}: not an XML property list ({e})")
+            problem(f"particles/{rel}: not an XML property list ({e})")
+            continue
         if not isinstance(doc, dict):
-            raise SourceError(f"particles/{rel}: the root must be a dict")
+            problem(f"particles/{rel}: the root must be a dict")
+            continue
         yield Product("particle/" + rel, digest("particle", data), make=writer(data), cost=0.01)

@@ -4,7 +4,7 @@ as .svg files under resources/pictures/svg/), rendered to PNG with rsvg-convert.
 import os
 
 from product import Product, digest
-from sources import SourceError, catalogue_modules, read_bytes, tree
+from sources import catalogue_modules, listing, problem, read_bytes, tree
 
 VERSION = "pictures-1"
 
@@ -13,20 +13,18 @@ def products(sources: str):
     folder = os.path.join(sources, "pictures")
     svgs = {}
     for module in catalogue_modules(folder, "pictures"):
-        made = getattr(module, "pictures", None)
-        if made is None:
-            continue
-        for name, svg in made().items():
-            if not name.endswith(".png"):
-                raise SourceError(f"pictures/{module.__name__}: {name} does not end in .png")
-            if name in svgs:
-                raise SourceError(f"picture {name} is drawn twice")
+        for name, svg in listing(module, "pictures", "pictures").items():
+            if not name.endswith(".png") or name in svgs:
+                problem(f"pictures/{os.path.basename(module.__file__)}: {name} "
+                        + ("is drawn twice" if name in svgs else "does not end in .png"))
+                continue
             svgs[name] = svg
     for rel, path in tree(os.path.join(folder, "svg"), ".svg"):
         name = rel[:-4] + ".png"
         if name in svgs:
-            raise SourceError(f"picture {name} is drawn twice")
-        svgs[name] = read_bytes(path).decode("utf-8")
+            problem(f"picture {name} is drawn twice")
+            continue
+        svgs[name] = read_bytes(path).decode("utf-8", "replace")
     for name, svg in sorted(svgs.items()):
         yield Product(name, digest(VERSION, svg), make=_renderer(name, svg), needs={"rsvg"}, cost=len(svg) / 4000)
 

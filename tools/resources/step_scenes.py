@@ -4,7 +4,7 @@ import json
 import os
 
 from product import Product, digest, writer
-from sources import SourceError, read_bytes, tree
+from sources import problem, read_bytes, tree
 
 FORMAT = "trinketta-scene/1"
 
@@ -12,17 +12,22 @@ FORMAT = "trinketta-scene/1"
 def products(sources: str):
     for rel, path in tree(os.path.join(sources, "scenes"), ".json"):
         data = read_bytes(path)
-        check(rel, data)
+        fault = check(data)
+        if fault:
+            problem(f"scenes/{rel}: {fault}")
+            continue
         name = rel[:-5] + ".csb"
         yield Product(name, digest("scene", data), make=writer(data), cost=0.01)
 
 
-def check(rel: str, data: bytes):
+def check(data: bytes) -> str:
+    """What is wrong with a scene file, or "" when it can be used."""
     try:
         doc = json.loads(data.decode("utf-8"))
     except (UnicodeDecodeError, ValueError) as e:
-        raise SourceError(f"scenes/{rel}: not JSON ({e})")
+        return f"not JSON ({e})"
     if not isinstance(doc, dict) or doc.get("format") != FORMAT:
-        raise SourceError(f'scenes/{rel}: "format" must be "{FORMAT}"')
+        return f'"format" must be "{FORMAT}"'
     if not isinstance(doc.get("root"), dict):
-        raise SourceError(f'scenes/{rel}: no "root" node')
+        return 'no "root" node'
+    return ""

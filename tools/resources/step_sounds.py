@@ -5,7 +5,7 @@ import json
 import os
 
 from product import Product, digest, source_digest
-from sources import SourceError, catalogue_modules, read_bytes
+from sources import catalogue_modules, listing, problem, read_bytes
 
 
 def products(sources: str):
@@ -14,14 +14,11 @@ def products(sources: str):
     synth = source_digest(os.path.join(folder, "synth"))
     made = {}
     for module in catalogue_modules(folder, "sounds"):
-        listing = getattr(module, "sounds", None)
-        if listing is None:
-            continue
-        for name, sound in listing().items():
-            if not name.endswith(".mp3"):
-                raise SourceError(f"sounds/{module.__name__}: {name} does not end in .mp3")
-            if name in made:
-                raise SourceError(f"sound {name} is made twice")
+        for name, sound in listing(module, "sounds", "sounds").items():
+            if not name.endswith(".mp3") or name in made:
+                problem(f"sounds/{os.path.basename(module.__file__)}: {name} "
+                        + ("is made twice" if name in made else "does not end in .mp3"))
+                continue
             made[name] = (sound, digest(read_bytes(module.__file__)))
     for name, (sound, module_code) in sorted(made.items()):
         recipe = json.dumps(sound.recipe(), sort_keys=True)

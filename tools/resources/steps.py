@@ -5,11 +5,9 @@ import step_particles
 import step_pictures
 import step_scenes
 import step_sounds
-from sources import SourceError
+from sources import problem
 
 STEPS = (step_pictures, step_sounds, step_language, step_scenes, step_particles)
-
-__all__ = ["collect", "SourceError"]
 
 
 def collect(sources: str):
@@ -17,7 +15,8 @@ def collect(sources: str):
     for step in STEPS:
         for p in step.products(sources):
             if p.name in seen:
-                raise SourceError(f"{p.name} is made twice (by {seen[p.name]} and {step.__name__})")
+                problem(f"{p.name} is made twice (by {seen[p.name]} and {step.__name__})")
+                continue
             seen[p.name] = step.__name__
             products.append(p)
     return products

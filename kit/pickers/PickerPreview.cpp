@@ -19,26 +19,26 @@ void setPicture(Node* node, const std::string& picture) {
     if (auto* sprite = dynamic_cast<Sprite*>(node)) sprite->setTexture(picture);
 }
 
-void showNothing(const PickerPreviewSpec&, Node*, PickerHost&, int) {}
+void showNothing(const PickerPreviewPlan&, Node*, PickerHost&, int) {}
 
-void showByTag(const PickerPreviewSpec&, Node* parent, PickerHost&, int tag) {
+void showByTag(const PickerPreviewPlan&, Node* parent, PickerHost&, int tag) {
     for (const auto& child : parent->getChildren()) child->setVisible(child->getTag() == tag);
 }
 
-void showChildPicture(const PickerPreviewSpec& spec, Node* parent, PickerHost&, int tag) {
+void showChildPicture(const PickerPreviewPlan& plan, Node* parent, PickerHost&, int tag) {
     for (const auto& child : parent->getChildren()) {
-        Node* part = child->getChildByName(spec.child);
+        Node* part = child->getChildByName(plan.child);
         if (!part) continue;
         part->setOpacity(255);
-        setPicture(part, variantPicture(spec.picture, tag));
+        setPicture(part, variantPicture(plan.picture, tag));
     }
 }
 
 // Finished areas stand at 255; the others blink between 100 and 254 in the new colour.
-void blinkAreas(const PickerPreviewSpec& spec, Node* parent, PickerHost& host, int colour) {
+void blinkAreas(const PickerPreviewPlan& plan, Node* parent, PickerHost& host, int colour) {
     for (const auto& piece : parent->getChildren()) {
         if (!piece->isVisible()) continue;
-        Node* areas = piece->getChildByName(spec.child);
+        Node* areas = piece->getChildByName(plan.child);
         if (!areas) continue;
         for (const auto& area : areas->getChildren()) {
             if (area->getOpacity() == 255) continue;
@@ -50,27 +50,27 @@ void blinkAreas(const PickerPreviewSpec& spec, Node* parent, PickerHost& host, i
     }
 }
 
-void placeStone(const PickerPreviewSpec& spec, Node* place, PickerHost& host, int tag) {
+void placeStone(const PickerPreviewPlan& plan, Node* place, PickerHost& host, int tag) {
     place->setOpacity(255);
     ParManager::getInstance()->addWanChengXiaoParticle(place, true);
     EffectManager::getInstance()->playToFlatToInit(place, 1, 1);
-    setPicture(place, variantPicture(spec.picture, tag));
-    if (Node* shadow = host.getPickerNode(spec.shadow)) shadow->setVisible(true);
+    setPicture(place, variantPicture(plan.picture, tag));
+    if (Node* shadow = host.getPickerNode(plan.shadow)) shadow->setVisible(true);
 }
 
-using PreviewFn = void (*)(const PickerPreviewSpec&, Node*, PickerHost&, int);
+using PreviewFn = void (*)(const PickerPreviewPlan&, Node*, PickerHost&, int);
 
 // In the order of PickerPreview.
 const PreviewFn kPreviews[] = {showNothing, showByTag, showChildPicture, blinkAreas, placeStone};
 
 }  // namespace
 
-void showPickerPreview(const PickerPreviewSpec& spec, PickerHost& host, int tag) {
-    if (spec.kind == PickerPreview::None) return;
-    Node* node = host.getPickerNode(spec.path);
+void showPickerPreview(const PickerPreviewPlan& plan, PickerHost& host, int tag) {
+    if (plan.kind == PickerPreview::None) return;
+    Node* node = host.getPickerNode(plan.path);
     if (!node) {
-        log("picker: the workshop has no \"%s\" to preview on", spec.path);
+        log("picker: the workshop has no \"%s\" to preview on", plan.path);
         return;
     }
-    kPreviews[static_cast<size_t>(spec.kind)](spec, node, host, tag);
+    kPreviews[static_cast<size_t>(plan.kind)](plan, node, host, tag);
 }

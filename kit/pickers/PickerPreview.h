@@ -4,4 +4,4 @@
 #include "kit/PickerHost.h"
 #include "kit/pickers/PickerRow.h"
 
-void showPickerPreview(const PickerPreviewSpec& spec, PickerHost& host, int tag);
+void showPickerPreview(const PickerPreviewPlan& plan, PickerHost& host, int tag);

@@ -21,7 +21,7 @@ enum class PickerPreview {
     PlaceStone,
 };
 
-struct PickerPreviewSpec {
+struct PickerPreviewPlan {
     PickerPreview kind = PickerPreview::None;
     const char* path = "";
     const char* child = "";
@@ -46,7 +46,7 @@ struct PickerRow {
     const char* optionKey;
     const char* field;
     float tickScale;
-    PickerPreviewSpec preview;
+    PickerPreviewPlan preview;
     int nextStep;
     PickerStepRule whileStep;
 

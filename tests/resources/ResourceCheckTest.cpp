@@ -163,11 +163,16 @@ TEST_F(ResourceCheck, ParticleFilesNameExistingTextures) {
     EXPECT_TRUE(missing.empty()) << describe(missing);
 }
 
+// The loader takes every scene file without a complaint about the file itself
+// (missing pictures are the business of the check above).
 TEST_F(ResourceCheck, SceneFilesLoadCleanly) {
     for (const auto& scene : folder_.filesEndingIn(".csb")) {
         logLines_.clear();
         EXPECT_TRUE(eng::SceneReader::loadNode(scene)) << scene << " does not load";
-        for (const auto& line : logLines_) ADD_FAILURE() << scene << ": " << line;
+        eng::SceneReader::loadTimeline(scene, false);  // null without a timeline; faults land in the log
+        for (const auto& line : logLines_)
+            if (line.find("scene " + scene) != std::string::npos || line.find("timeline " + scene) != std::string::npos)
+                ADD_FAILURE() << line;
     }
 }
 

@@ -37,10 +37,10 @@ def catalogue_modules(folder: str, prefix: str):
         if not name.endswith(".py") or name.startswith("_"):
             continue
         path = os.path.join(folder, name)
-        spec = importlib.util.spec_from_file_location(f"{prefix}_{name[:-3]}", path)
-        module = importlib.util.module_from_spec(spec)
+        found = importlib.util.spec_from_file_location(f"{prefix}_{name[:-3]}", path)
+        module = importlib.util.module_from_spec(found)
         try:
-            spec.loader.exec_module(module)
+            found.loader.exec_module(module)
         except Exception as e:
             problem(f"{os.path.relpath(path, os.path.dirname(folder))}: {type(e).__name__}: {e}")
             continue

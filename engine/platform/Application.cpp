@@ -12,7 +12,6 @@
 #include "engine/render/Display.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/UserDefault.h"
-#include "engine/storage/UserDefault.h"
 
 namespace eng {
 
@@ -36,6 +35,8 @@ int Application::run(const LaunchOptions& options) {
         files->setWritablePath(options.dataDir);
         UserDefault::setDataDirectory(options.dataDir);
     }
+    // Headless runs play no sound: every call is recorded for the driver instead.
+    if (options.headless) AudioEngine::getInstance()->useRecordingBackend();
 
     initGLContextAttrs();
     std::string error;

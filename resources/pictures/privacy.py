@@ -1,0 +1,55 @@
+"""The first-launch consent dialog: a cream board with a shield, two answer pills and a link."""
+
+from art import icons
+from art.icons import Icon
+from art.palette import BLUSH, CORAL, LILAC, MINT, PEARL, SKY, mix
+from art.shapes import panel, pill
+from art.svg import Doc, el, group, label
+
+BOARD_W, BOARD_H = 620, 480
+
+
+def heart() -> Icon:
+    return Icon([el("path", d="M0,34 C-44,6 -40,-34 -18,-34 C-6,-34 0,-24 0,-18 C0,-24 6,-34 18,-34 "
+                              "C40,-34 44,6 0,34 Z", stroke_linejoin="round")])
+
+
+def tick() -> Icon:
+    return Icon([el("path", d="M-34,2 L-10,26 L36,-24", fill="none", stroke_width=22, stroke_linecap="round",
+                    stroke_linejoin="round", stroke="currentColor")])
+
+
+def board() -> str:
+    doc = Doc(BOARD_W, BOARD_H)
+    doc.add(panel(doc, 10, 10, BOARD_W - 20, BOARD_H - 20, LILAC, radius=44))
+    # A soft shield with a heart: "we look after you".
+    shield = ("M310,30 C350,46 378,48 392,48 C392,108 368,146 310,170 "
+              "C252,146 228,108 228,48 C242,48 270,46 310,30 Z")
+    face = doc.linear([(0, mix(SKY.pale, PEARL, 0.2)), (0.6, SKY.base), (1, SKY.deep)])
+    doc.add(group(el("path", d=shield, fill=face, stroke=SKY.deep, stroke_width=6, stroke_linejoin="round"),
+                  icons.draw(heart(), 310, 96, 56, BLUSH.base, BLUSH.deep, width=5),
+                  filter=doc.shadow(dy=4, blur=3)))
+    return doc.text()
+
+
+def answer(hue, glyph) -> str:
+    doc = Doc(220, 84)
+    doc.add(pill(doc, 6, 6, 208, 68, hue))
+    doc.add(icons.draw(glyph, 110, 40, 40, PEARL, hue.deep, width=6))
+    return doc.text()
+
+
+def link() -> str:
+    doc = Doc(380, 48)
+    doc.add(label(190, 22, "Privacy Policy", 28, SKY.deep))
+    doc.add(el("rect", x=84, y=40, width=212, height=4, rx=2, fill=SKY.deep, opacity=0.6))
+    return doc.text()
+
+
+def pictures():
+    return {
+        "yinsizhengce_res/di.png": board(),
+        "yinsizhengce_res/agree.png": answer(MINT, tick()),
+        "yinsizhengce_res/disagree.png": answer(CORAL, icons.cross()),
+        "yinsizhengce_res/lianjie.png": link(),
+    }

@@ -15,8 +15,7 @@ def heart() -> Icon:
 
 
 def tick() -> Icon:
-    return Icon([el("path", d="M-34,2 L-10,26 L36,-24", fill="none", stroke_width=22, stroke_linecap="round",
-                    stroke_linejoin="round", stroke="currentColor")])
+    return Icon([el("path", d="M-38,0 L-24,-14 L-8,2 L26,-32 L40,-18 L-8,30 Z", stroke_linejoin="round")])
 
 
 def board() -> str:

@@ -5,7 +5,6 @@
 #include "app/ButtonLayer.h"
 #include "app/Layers.h"
 #include "app/ScreenManager.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/driver/Driver.h"
 #include "engine/storage/UserDefault.h"
 #include "host/SDKManager.h"
@@ -47,12 +46,6 @@ bool printState(const Driver::Args&, std::string&) {
     return true;
 }
 
-bool printSounds(const Driver::Args&, std::string&) {
-    std::istringstream lines(eng::AudioEngine::getInstance()->describeHistory());
-    for (std::string l; std::getline(lines, l);) Driver::getInstance()->out("sound " + l);
-    return true;
-}
-
 bool printSettings(const Driver::Args&, std::string&) {
     Driver::getInstance()->out("settings " + storedSettings());
     return true;
@@ -63,10 +56,5 @@ bool printSettings(const Driver::Args&, std::string&) {
 void registerGameDriverTopics() {
     Driver* d = Driver::getInstance();
     d->addPrinter("state", "", printState);
-    d->addPrinter("sounds", "", printSounds);
     d->addPrinter("settings", "", printSettings);
-    d->addCommand("sounds-clear", 0, 0, "", [](const Driver::Args&, std::string&) {
-        eng::AudioEngine::getInstance()->clearHistory();
-        return true;
-    });
 }

@@ -1,4 +1,4 @@
 #pragma once
 
-// Adds the game's facts to the automation driver: `print state`, `print sounds`, `print settings`.
+// Adds the game's facts to the automation driver: `print state` and `print settings`.
 void registerGameDriverTopics();

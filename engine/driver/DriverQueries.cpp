@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/JsonWriter.h"
 #include "engine/driver/Driver.h"
 #include "engine/driver/SceneDump.h"
@@ -109,6 +110,15 @@ void registerDriverQueryCommands(Driver& driver) {
         }
         std::string ignored;
         d.out("exists " + a[0] + " " + (d.findNode(a[0], ignored) ? "1" : "0"));
+        return true;
+    });
+    d.addPrinter("sounds", "", [&d](const Driver::Args&, std::string&) {
+        std::istringstream lines(AudioEngine::getInstance()->describeHistory());
+        for (std::string l; std::getline(lines, l);) d.out("sound " + l);
+        return true;
+    });
+    d.addCommand("sounds-clear", 0, 0, "", [](const Driver::Args&, std::string&) {
+        AudioEngine::getInstance()->clearHistory();
         return true;
     });
     d.addPrinter("time", "", [&d](const Driver::Args&, std::string&) {

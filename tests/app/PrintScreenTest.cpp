@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "app/ButtonLayer.h"
 #include "app/ButtonLayerTestFixture.h"
@@ -11,6 +14,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/LayerColor.h"
+#include "desktop/DesktopHost.h"
 #include "host/HostBridge.h"
 
 using namespace eng;
@@ -29,6 +33,30 @@ void fill(Node* layer, Color4B colour, Rect where, int z = 0) {
 std::string text(Color4B c) {
     return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," + std::to_string(c.a);
 }
+
+// The desktop host's home folder for one test; the old one comes back after it.
+class HomeFolder {
+public:
+    explicit HomeFolder(const std::string& home) {
+        if (const char* h = std::getenv("HOME")) home_ = h;
+        if (const char* c = std::getenv("XDG_CONFIG_HOME")) config_ = c;
+        setenv("HOME", home.c_str(), 1);
+        unsetenv("XDG_CONFIG_HOME");
+    }
+    ~HomeFolder() {
+        restore("HOME", home_);
+        restore("XDG_CONFIG_HOME", config_);
+    }
+
+private:
+    static void restore(const char* name, const std::optional<std::string>& value) {
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    std::optional<std::string> home_, config_;
+};
 
 }  // namespace
 
@@ -168,6 +196,27 @@ TEST_F(PrintScreen, HostWithoutAPathStillGetsTheRequest) {
     tapNode(part("photo"));
     wait(0.3);
     EXPECT_EQ(saves, 1);
+}
+
+TEST_F(PrintScreen, OnTheDesktopThePictureLandsInThePicturesFolderAndGoesToTheMail) {
+    HomeFolder home(dataDir_.string());
+    std::vector<std::vector<std::string>> started;
+    auto owned = std::make_unique<DesktopHost>([&started](const std::vector<std::string>& argv) {
+        started.push_back(argv);
+        return true;
+    });
+    DesktopHost* host = owned.get();
+    HostBridge::install(std::move(owned));
+
+    paintScene();
+    open(true);
+    tapNode(part("email"));
+    wait(0.3);
+    std::filesystem::path file = host->getLastPicture();
+    EXPECT_EQ(file.parent_path(), dataDir_ / "Pictures" / "Trinketta");
+    EXPECT_EQ(Image::loadFile(file.string()).width(), 1024);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0], (std::vector<std::string>{"xdg-email", "--attach", file.string()}));
 }
 
 TEST_F(PrintScreen, FromTheBarTheEffectsHideUntilTheCardSlidesOut) {

@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
@@ -38,7 +39,31 @@ UserDefault* UserDefault::getInstance() {
     return instance;
 }
 
-UserDefault::UserDefault() { doc_.SetObject(); }
+struct SettingsDocument {
+    rapidjson::Document doc;
+};
+
+namespace {
+
+const rapidjson::Value* findIn(rapidjson::Document& doc, const char* key) {
+    auto it = doc.FindMember(key);
+    return it == doc.MemberEnd() ? nullptr : &it->value;
+}
+
+void setIn(rapidjson::Document& doc, const char* key, rapidjson::Value& value) {
+    auto& alloc = doc.GetAllocator();
+    auto it = doc.FindMember(key);
+    if (it != doc.MemberEnd())
+        it->value = value;  // moves
+    else
+        doc.AddMember(rapidjson::Value(key, alloc), value, alloc);
+}
+
+}  // namespace
+
+UserDefault::UserDefault() : store_(std::make_unique<SettingsDocument>()) { store_->doc.SetObject(); }
+
+UserDefault::~UserDefault() = default;
 
 void UserDefault::setDataDirectory(const std::string& dir) {
     overrideDirectory() = dir;
@@ -68,7 +93,7 @@ std::string UserDefault::getFilePath() {
 void UserDefault::reload() {
     rapidjson::Document fresh;  // frees the old allocator's memory
     fresh.SetObject();
-    doc_.Swap(fresh);
+    store_->doc.Swap(fresh);
     loaded_ = false;
     readOnly_ = false;
     writeFailureReported_ = false;
@@ -99,8 +124,8 @@ void UserDefault::load() {
     rapidjson::Document parsed;
     parsed.Parse(text.c_str(), text.size());
     if (!parsed.HasParseError() && parsed.IsObject()) {
-        // Copied, not swapped: a value being set may already live in doc_'s allocator.
-        doc_.CopyFrom(parsed, doc_.GetAllocator());
+        // Copied, not swapped: a value being set may already live in the document's allocator.
+        store_->doc.CopyFrom(parsed, store_->doc.GetAllocator());
         return;
     }
     std::string why = parsed.HasParseError()
@@ -121,7 +146,7 @@ void UserDefault::save() {
     rapidjson::StringBuffer buffer;
     rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
     writer.SetIndent(' ', 2);
-    doc_.Accept(writer);
+    store_->doc.Accept(writer);
     std::string contents(buffer.GetString(), buffer.GetSize());
     contents += '\n';
     std::string error;
@@ -134,51 +159,43 @@ void UserDefault::save() {
     writeFailureReported_ = true;
 }
 
-const rapidjson::Value* UserDefault::find(const char* key) {
-    load();
-    auto it = doc_.FindMember(key);
-    return it == doc_.MemberEnd() ? nullptr : &it->value;
-}
-
-void UserDefault::set(const char* key, rapidjson::Value& value) {
-    load();
-    auto& alloc = doc_.GetAllocator();
-    auto it = doc_.FindMember(key);
-    if (it != doc_.MemberEnd())
-        it->value = value;  // moves
-    else
-        doc_.AddMember(rapidjson::Value(key, alloc), value, alloc);
-    save();
-}
-
 bool UserDefault::getBoolForKey(const char* key, bool defaultValue) {
-    const rapidjson::Value* v = find(key);
+    load();
+    const rapidjson::Value* v = findIn(store_->doc, key);
     return v && v->IsBool() ? v->GetBool() : defaultValue;
 }
 
 void UserDefault::setBoolForKey(const char* key, bool value) {
     rapidjson::Value v(value);
-    set(key, v);
+    load();
+    setIn(store_->doc, key, v);
+    save();
 }
 
 int UserDefault::getIntegerForKey(const char* key, int defaultValue) {
-    const rapidjson::Value* v = find(key);
+    load();
+    const rapidjson::Value* v = findIn(store_->doc, key);
     return v && v->IsInt() ? v->GetInt() : defaultValue;
 }
 
 void UserDefault::setIntegerForKey(const char* key, int value) {
     rapidjson::Value v(value);
-    set(key, v);
+    load();
+    setIn(store_->doc, key, v);
+    save();
 }
 
 std::string UserDefault::getStringForKey(const char* key, const std::string& defaultValue) {
-    const rapidjson::Value* v = find(key);
+    load();
+    const rapidjson::Value* v = findIn(store_->doc, key);
     return v && v->IsString() ? std::string(v->GetString(), v->GetStringLength()) : defaultValue;
 }
 
 void UserDefault::setStringForKey(const char* key, const std::string& value) {
-    rapidjson::Value v(value.c_str(), static_cast<rapidjson::SizeType>(value.size()), doc_.GetAllocator());
-    set(key, v);
+    rapidjson::Value v(value.c_str(), static_cast<rapidjson::SizeType>(value.size()), store_->doc.GetAllocator());
+    load();
+    setIn(store_->doc, key, v);
+    save();
 }
 
 }  // namespace eng

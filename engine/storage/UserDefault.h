@@ -8,11 +8,13 @@
 // build does not know are kept when the file is rewritten. A value of the
 // wrong type reads as the default. Main thread only.
 
-#include <rapidjson/document.h>
-
+#include <memory>
 #include <string>
 
 namespace eng {
+
+// The parsed file, kept out of this header so callers don't see the JSON library.
+struct SettingsDocument;
 
 class UserDefault {
 public:
@@ -39,12 +41,11 @@ public:
 
 private:
     UserDefault();
-    const rapidjson::Value* find(const char* key);
-    void set(const char* key, rapidjson::Value& value);
+    ~UserDefault();
     void load();
     void save();
 
-    rapidjson::Document doc_;
+    std::unique_ptr<SettingsDocument> store_;
     bool loaded_ = false;
     // The file existed but could not be read: never overwrite what we could not see.
     bool readOnly_ = false;

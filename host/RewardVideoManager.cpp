@@ -1,6 +1,7 @@
 #include "host/RewardVideoManager.h"
 
 #include "engine/base/Log.h"
+#include "kit/ListIconView.h"
 
 RewardVideoManager* RewardVideoManager::getInstance() {
     static RewardVideoManager* instance = new RewardVideoManager();
@@ -22,6 +23,14 @@ bool RewardVideoManager::getNodeIsLock(eng::Node* node, bool) const {
 void RewardVideoManager::addNodeLock(eng::Node*, float) {}
 
 void RewardVideoManager::onClickNodeLock(eng::Node* node, bool) { setOpenLock(node); }
+
+bool RewardVideoManager::getIconIsLock(ListIconView* icon, bool) const {
+    return icon && testLocks_.count({icon->getIconName(), icon->getIconNum()});
+}
+
+void RewardVideoManager::addIconLock(ListIconView*) {}
+
+void RewardVideoManager::onClickIconLock(ListIconView* icon) { setOpenLock(icon); }
 
 void RewardVideoManager::setTestNodeLock(const std::string& name, int tag, bool locked) {
     if (locked)

@@ -10,6 +10,8 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 
+class ListIconView;
+
 class RewardVideoManager {
 public:
     static RewardVideoManager* getInstance();
@@ -33,6 +35,12 @@ public:
     virtual void setOpenLock(eng::Node* node) { OpenLock = node; }
     // Locks (or frees) every node with this name and tag, for tests.
     void setTestNodeLock(const std::string& name, int tag, bool locked);
+
+    // The same for decoration-list icons, known by icon name and icon number;
+    // setTestNodeLock(iconName, iconNum, true) locks one for tests.
+    virtual bool getIconIsLock(ListIconView* icon, bool force) const;
+    void addIconLock(ListIconView* icon);
+    void onClickIconLock(ListIconView* icon);
 
     // Back to a fresh process (tests start each case from here).
     void reset();

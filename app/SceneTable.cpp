@@ -3,8 +3,10 @@
 #include "app/BaseView.h"
 #include "app/LogoView.h"
 #include "app/ScreenManager.h"
+#include "story/DaBaoView.h"
 #include "story/DaTingView.h"
 #include "story/HomeView.h"
+#include "story/JiaoHuoView.h"
 #include "story/JuQingView.h"
 
 namespace {
@@ -20,4 +22,6 @@ void registerSceneViews() {
     screens->registerScene(SCENE_HOME, viewOnly<HomeView>());
     screens->registerScene(SCENE_JUQING, viewOnly<JuQingView>());
     screens->registerScene(SCENE_DATING, viewOnly<DaTingView>());
+    screens->registerScene(SCENE_DABAO, viewOnly<DaBaoView>());
+    screens->registerScene(SCENE_JIAOHUO, viewOnly<JiaoHuoView>());
 }

@@ -1,0 +1,18 @@
+#pragma once
+// Shows the saved picture of the finished piece over a placeholder. The saved
+// picture is window-sized; its sprite's anchor marks where the piece stood on
+// the window and its content size is the size the piece was shown at, so the
+// picture is drawn whole, pinned by that anchor to the placeholder's position
+// and scaled so that the piece takes the placeholder's displayed size.
+
+#include "engine/base/Ref.h"
+#include "engine/scene/Sprite.h"
+
+namespace eng {
+class RenderTexture;
+}
+
+// A new sprite of `picture` put into the placeholder's parent in its place
+// (the placeholder itself is left to the caller). Null, with a log line, when
+// the picture says nothing about the piece's size.
+eng::RefPtr<eng::Sprite> placeSaveFace(eng::RenderTexture* picture, eng::Node* placeholder);

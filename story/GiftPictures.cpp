@@ -1,5 +1,7 @@
 #include "story/GiftPictures.h"
 
+#include <initializer_list>
+
 #include "engine/scene/Sprite.h"
 #include "state/DataManager.h"
 #include "story/LayoutChild.h"
@@ -7,7 +9,17 @@
 using namespace eng;
 
 namespace {
-const std::string kFolder = "ygt_dabao/";
+
+// Variants are named by a prefix, their numbers joined by "_", and ".png".
+std::string numbered(const char* prefix, std::initializer_list<int> numbers) {
+    std::string name = prefix;
+    const char* separator = "";
+    for (int n : numbers) {
+        name += separator + std::to_string(n);
+        separator = "_";
+    }
+    return name + ".png";
+}
 
 void setPicture(Node* node, const std::string& picture) {
     if (auto* sprite = dynamic_cast<Sprite*>(node)) sprite->setTexture(picture);
@@ -21,19 +33,22 @@ void dressPart(Node* liwu, const char* name, const std::string& picture) {
     const Size& body = liwu->getContentSize();
     part->setPosition(body.width / 2, body.height / 2);
 }
+
+// The number after a box's own picture: its lid, and the whole box with its shadow.
+constexpr int kLid = 1;
+constexpr int kWhole = 2;
+
 }  // namespace
 
-std::string giftBoxPicture(int box) { return kFolder + "ygt_hezi" + std::to_string(box) + ".png"; }
+std::string giftBoxPicture(int box) { return numbered("ygt_dabao/ygt_hezi", {box}); }
 
-std::string giftLidPicture(int box) { return kFolder + "ygt_hezi" + std::to_string(box) + "_1.png"; }
+std::string giftLidPicture(int box) { return numbered("ygt_dabao/ygt_hezi", {box, kLid}); }
 
-std::string giftShadowPicture(int box) { return kFolder + "ygt_hezi" + std::to_string(box) + "_2.png"; }
+std::string giftShadowPicture(int box) { return numbered("ygt_dabao/ygt_hezi", {box, kWhole}); }
 
-std::string giftPatternPicture(int box, int pattern) {
-    return kFolder + "ygt_hezihw" + std::to_string(box) + "_" + std::to_string(pattern) + ".png";
-}
+std::string giftPatternPicture(int box, int pattern) { return numbered("ygt_dabao/ygt_hezihw", {box, pattern}); }
 
-std::string giftBowPicture(int bow) { return kFolder + "ygt_duandaihua" + std::to_string(bow) + ".png"; }
+std::string giftBowPicture(int bow) { return numbered("ygt_dabao/ygt_duandaihua", {bow}); }
 
 void dressGift(Node* liwu) {
     if (!liwu) return;

@@ -5,10 +5,23 @@
 
 using namespace eng;
 
+namespace {
+
+// The piece's displayed size rides on the picture node or on its sprite:
+// whichever no longer has the window size of the texture.
+Size pieceSize(RenderTexture* picture) {
+    const Size& whole = picture->getTexture()->getContentSize();
+    const Size& onPicture = picture->getContentSize();
+    if (onPicture.width != whole.width || onPicture.height != whole.height) return onPicture;
+    return picture->getSprite()->getContentSize();
+}
+
+}  // namespace
+
 RefPtr<Sprite> placeSaveFace(RenderTexture* picture, Node* placeholder) {
     if (!picture || !placeholder || !placeholder->getParent()) return nullptr;
     const Sprite* saved = picture->getSprite();
-    const Size& piece = saved->getContentSize();
+    Size piece = pieceSize(picture);
     if (piece.width <= 0 || piece.height <= 0) {
         log("saved piece: its picture has no size (%.0f x %.0f); nothing is shown", piece.width, piece.height);
         return nullptr;

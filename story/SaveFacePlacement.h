@@ -1,9 +1,10 @@
 #pragma once
 // Shows the saved picture of the finished piece over a placeholder. The saved
 // picture is window-sized; its sprite's anchor marks where the piece stood on
-// the window and its content size is the size the piece was shown at, so the
-// picture is drawn whole, pinned by that anchor to the placeholder's position
-// and scaled so that the piece takes the placeholder's displayed size.
+// the window, and its content size (or the picture node's) is the size the
+// piece was shown at. So the picture is drawn whole, pinned by that anchor to
+// the placeholder's position, and scaled so that the piece takes the
+// placeholder's displayed size.
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Sprite.h"

@@ -9,6 +9,7 @@
 #include "state/SoundManager.h"
 #include "story/PackagingFixture.h"
 #include "story/StepEndView.h"
+#include "workshops/PieceSnapshot.h"
 
 using namespace eng;
 
@@ -187,14 +188,16 @@ TEST_F(DaBaoSaveFace, ThePieceShowsAtThePlaceholdersPlaceAndSize) {
         int guanKa;
         const char* name;
         Rect slot;
+        bool sizeOnSprite;
     } cases[] = {
-        {1, "xianglian", Rect(250, 260, 100, 80)},
-        {4, "jiezhi", Rect(250, 280, 80, 60)},
+        {1, "xianglian", Rect(250, 260, 100, 80), true},
+        {4, "jiezhi", Rect(250, 280, 80, 60), true},
+        {1, "xianglian", Rect(250, 260, 100, 80), false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string(c.name) + (c.sizeOnSprite ? ", size on the sprite" : ", size on the picture"));
         data()->setGuanKa(c.guanKa);
-        saveRedPiece({700, 420}, {200, 100});
+        saveRedPiece({700, 420}, {200, 100}, c.sizeOnSprite);
         enter(SCENE_DABAO);
         EXPECT_FALSE(exists("he/wupin/" + std::string(c.name))) << "the placeholder gives way";
         ASSERT_TRUE(packUntil(DABAO_PICK_BOX));
@@ -208,6 +211,30 @@ TEST_F(DaBaoSaveFace, ThePieceShowsAtThePlaceholdersPlaceAndSize) {
             EXPECT_FALSE(red(screen.pixelAt(int(p.x), int(p.y)))) << "outside at " << p.x << "," << p.y;
         EXPECT_FALSE(red(screen.pixelAt(700, 420))) << "not where the workshop showed it";
     }
+}
+
+TEST_F(DaBaoSaveFace, TheWorkshopsSavedPieceLandsInTheBox) {
+    // A red piece as a workshop shows it: 160 x 120 at (600, 400), inside a scaled stage.
+    RefPtr<Node> stage = Node::create();
+    stage->setScale(2);
+    RefPtr<Sprite> piece = Sprite::create("pictures/white.png");
+    piece->setColor(Color3B(255, 0, 0));
+    piece->setScale(10, 7.5f);
+    piece->setPosition(300, 200);
+    stage->addChild(piece.get());
+    Director::getInstance()->getRunningScene()->addChild(stage.get());
+    workshop::savePieceForPackaging(stage.get(), piece.get());
+    stage->removeFromParent();
+
+    data()->setGuanKa(1);
+    enter(SCENE_DABAO);
+    ASSERT_TRUE(packUntil(DABAO_PICK_BOX));
+    Image screen = Director::getInstance()->captureScreen();
+    EXPECT_TRUE(red(screen.pixelAt(253, 263)));
+    EXPECT_TRUE(red(screen.pixelAt(347, 337)));
+    EXPECT_FALSE(red(screen.pixelAt(245, 300)));
+    EXPECT_FALSE(red(screen.pixelAt(355, 300)));
+    EXPECT_FALSE(red(screen.pixelAt(300, 345)));
 }
 
 TEST_F(DaBaoSaveFace, WithoutAPictureOrAKnownKindTheBoxRidesEmpty) {

@@ -56,8 +56,9 @@ protected:
     }
 
     // A window-sized saved picture with a red piece of `size` centred at `centre`,
-    // described as the workshops describe it.
-    eng::RenderTexture* saveRedPiece(eng::Vec2 centre, eng::Size size) {
+    // described as the workshops describe it: the size on the picture's sprite
+    // or on the picture itself.
+    eng::RenderTexture* saveRedPiece(eng::Vec2 centre, eng::Size size, bool sizeOnSprite = true) {
         eng::Size win = eng::Director::getInstance()->getWinSize();
         eng::RefPtr<eng::RenderTexture> picture =
             eng::RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
@@ -69,7 +70,10 @@ protected:
         picture->visitNode(piece.get());
         picture->end();
         picture->getSprite()->setAnchorPoint(eng::Vec2(centre.x / win.width, centre.y / win.height));
-        picture->getSprite()->setContentSize(size);
+        if (sizeOnSprite)
+            picture->getSprite()->setContentSize(size);
+        else
+            picture->setContentSize(size);
         data()->setSaveFace(picture.get());
         return picture.get();
     }

@@ -27,6 +27,7 @@ class ListView : public DropView, public eng::TableViewDataSource, public eng::T
 public:
     ListView();
     ~ListView() override;
+    const char* typeName() const override { return BaseView::typeName(); }
 
     // Keeps the icons (one reference each) and builds the table inside "quyu";
     // replaces any earlier table and icons.

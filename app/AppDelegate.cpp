@@ -14,6 +14,7 @@
 #include "promotion/AppManager.h"
 #include "state/LocalManager.h"
 #include "story/ConfirmDriverCommands.h"
+#include "workshops/WorkshopDriverTopics.h"
 
 void AppDelegate::initGLContextAttrs() {
     // red, green, blue, alpha 8 bits, depth 24, stencil 8, no multisampling: what the display opens with.
@@ -27,6 +28,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerHostDriverCommands();
     registerKitDriverCommands();
     registerConfirmDriverCommands();
+    registerWorkshopDriverTopics();
     launchGame();
     return true;
 }

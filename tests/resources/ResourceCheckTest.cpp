@@ -39,6 +39,14 @@ std::vector<std::string> numbers(int from, int to) {
     return out;
 }
 
+// "1_1", "1_2", ... "rows_columns": two numbers joined by an underscore.
+std::vector<std::string> numberPairs(int rows, int columns) {
+    std::vector<std::string> out;
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= columns; ++c) out.push_back(std::to_string(r) + "_" + std::to_string(c));
+    return out;
+}
+
 // Names the game puts together at run time: prefix + middle + suffix. An entry
 // is checked once the prefix appears as a literal in the game's sources; add
 // one beside the code that builds such names.
@@ -53,6 +61,8 @@ const std::vector<BuiltNames> kBuiltNames = {
     {"ygt_dianmian/sy/ygt_xfa", ".png", numbers(1, 5)},
     {"particle/wancheng/particle_wancheng", ".plist", numbers(1, 3)},
     {"ygt_zhaoxiang/kaixin", ".mp3", numbers(1, 4)},
+    // The necklace's cut gem, per stone and shape.
+    {"ygt_1/sy/ygt_baoshi", ".png", numberPairs(6, 6)},
 };
 
 // Names the game asks for whose resources are still to be made (one a line).

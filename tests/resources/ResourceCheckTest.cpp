@@ -61,6 +61,11 @@ const std::vector<BuiltNames> kBuiltNames = {
     {"ygt_dianmian/sy/ygt_xfa", ".png", numbers(1, 5)},
     {"particle/wancheng/particle_wancheng", ".plist", numbers(1, 3)},
     {"ygt_zhaoxiang/kaixin", ".mp3", numbers(1, 4)},
+    {"ygt_1/ui/ygt_beike_ui", ".png", numbers(1, 8)},
+    {"ygt_1/ui/ygt_zhenzhu_ui", ".png", numbers(1, 8)},
+    {"ygt_1/ui/ygt_zhubao_ui", ".png", numbers(1, 8)},
+    {"ygt_2/ui/ygt_zhuangshi_ui", ".png", numbers(1, 8)},
+    {"ygt_2/zhuangshi/ygt_zhuangshi", ".png", numbers(1, 8)},
     // The necklace's cut gem, per stone and shape.
     {"ygt_1/sy/ygt_baoshi", ".png", numberPairs(6, 6)},
 };

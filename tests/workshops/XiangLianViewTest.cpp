@@ -3,6 +3,7 @@
 #include "app/Layers.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/ProgressBar.h"
@@ -225,6 +226,30 @@ TEST_F(XiangLian, AToolOutsideItsOwnStepCannotBePicked) {
     up(finger);
     EXPECT_TRUE(pick("tool/qiegeqi"));
     letGo();
+}
+
+TEST_F(XiangLian, AMissingOrBareLayoutLogsOnceAndNeverStops) {
+    FileUtils::getInstance()->setResourceRoot(std::string(TRINKETTA_TEST_DATA) + "/workshops/none");
+    open();
+    wait(2);
+    EXPECT_EQ(view->getStep(), 0);
+    EXPECT_TRUE(logged("no work area ygt_csb/1.csb"));
+    tap({512, 340});
+
+    // A layout without any of the workshop's nodes: every step still runs.
+    FileUtils::getInstance()->setResourceRoot(std::string(TRINKETTA_TEST_DATA) + "/workshops/bare");
+    view->removeFromParent();
+    open();
+    for (int step = XIANGLIAN_PICK_STONE; step <= XIANGLIAN_DONE; ++step) {
+        view->changeStep(step);
+        wait(3);
+        tap({880, 360});
+    }
+    view->onSaveXiangLian();
+    EXPECT_TRUE(logged("XiangLianView: no node tool/qiegeqi in its layout"));
+    int lines = 0;
+    for (const std::string& line : logLines_) lines += line.find("no node jindu/bar") != std::string::npos;
+    EXPECT_EQ(lines, 1) << "one line per missing node";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "host/HostDriverCommands.h"
 #include "host/SDKManager.h"
 #include "kit/KitDriverCommands.h"
+#include "kit/lists/ListDriverCommands.h"
 #include "privacy/YinSiView.h"
 #include "promotion/AppManager.h"
 #include "state/LocalManager.h"
@@ -27,6 +28,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerGameDriverTopics();
     registerHostDriverCommands();
     registerKitDriverCommands();
+    registerListDriverCommands();
     registerConfirmDriverCommands();
     registerWorkshopDriverTopics();
     launchGame();

@@ -1,0 +1,108 @@
+// The real game, headless through the driver, from a fresh data folder to the
+// first workshop, once in each of three device languages. The screenshots stay
+// beside the test executable (story-run/<language>/) to be looked at.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ShellRun {
+    int status = -1;
+    std::string output;
+};
+
+ShellRun runShell(const std::string& command) {
+    ShellRun r;
+    FILE* p = popen((command + " 2>&1").c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
+    int raw = pclose(p);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+
+// The "state ..." lines the script printed, in order.
+std::vector<std::string> stateLines(const std::string& output) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at < output.size()) {
+        size_t end = output.find('\n', at);
+        if (end == std::string::npos) end = output.size();
+        std::string line = output.substr(at, end - at);
+        if (line.rfind("state scene=", 0) == 0) lines.push_back(line);
+        at = end + 1;
+    }
+    return lines;
+}
+
+struct Language {
+    const char* locale;
+    const char* folder;
+    int number;
+};
+
+const Language kLanguages[] = {
+    {"en_GB.UTF-8", "english", 2},
+    {"ar_EG.UTF-8", "arabic", 3},
+    {"zh_CN.UTF-8", "chinese", 1},
+};
+
+// What each `print state` of the script must show, in order.
+const std::vector<std::vector<std::string>> kExpectedStates = {
+    {"scene=0 ", "view=YinSiView"},
+    {"scene=1 ", "view=LogoView"},
+    {"scene=2 ", "view=HomeView"},
+    {"scene=4 ", "view=JuQingView", "next=0"},
+    {"scene=5 ", "view=DaTingView", "guke=0 guanka=0"},
+    {"scene=6 ", "guke=1 guanka=1"},
+    {"scene=6 ", "guke=1 guanka=1"},
+};
+
+const char* const kScreenshots[] = {"1-consent.png", "2-title.png", "3-story-line1.png", "4-story-line2.png",
+                                    "5-hall-thought.png", "6-hall-customer.png", "7-hall-owner.png"};
+
+}  // namespace
+
+TEST(DaTingDriverRun, FromConsentToTheNecklaceWorkshopInThreeLanguages) {
+    fs::path shots = fs::read_symlink("/proc/self/exe").parent_path() / "story-run";
+    fs::path script = fs::path(TRINKETTA_TEST_DATA).parent_path() / "scripts" / "story_to_necklace.txt";
+    for (const Language& language : kLanguages) {
+        SCOPED_TRACE(language.folder);
+        fs::path dir = shots / language.folder;
+        fs::path scratch = fs::temp_directory_path() / ("trinketta_story_run_" + std::to_string(::getpid()));
+        fs::path data = scratch / "data";
+        fs::remove_all(dir);
+        fs::remove_all(scratch);
+        fs::create_directories(dir);
+        std::string command = "cd " + quoted(dir) + " && env -u LC_MESSAGES -u LANG LC_ALL=" + language.locale +
+                              " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + quoted(TRINKETTA_BINARY) +
+                              " --headless --host desktop --resources " + quoted(TRINKETTA_RESOURCES) +
+                              " --data-dir " + quoted(data) + " --script " + quoted(script);
+        ShellRun run = runShell(command);
+        fs::remove_all(scratch);
+        ASSERT_EQ(run.status, 0) << run.output;
+
+        std::vector<std::string> states = stateLines(run.output);
+        ASSERT_EQ(states.size(), kExpectedStates.size()) << run.output;
+        std::string languageField = "language=" + std::to_string(language.number);
+        for (size_t i = 0; i < states.size(); ++i) {
+            for (const std::string& part : kExpectedStates[i])
+                EXPECT_NE(states[i].find(part), std::string::npos) << "state " << i << ": " << states[i];
+            EXPECT_NE(states[i].find(languageField), std::string::npos) << states[i];
+        }
+        for (const char* shot : kScreenshots) EXPECT_TRUE(fs::exists(dir / shot)) << shot;
+    }
+}

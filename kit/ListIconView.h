@@ -35,6 +35,8 @@ public:
     virtual const std::string& getIconName() const { return IconName; }
     virtual void setIconName(const std::string& name) { IconName = name; }
 
+    // The list handles every touch; an icon listens to none itself.
+    void onEnter() override { eng::Node::onEnter(); }
     void describe(eng::JsonWriter& out) const override;
 
     // How much room an icon leaves around its picture.

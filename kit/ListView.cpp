@@ -180,7 +180,8 @@ void ListView::onExit() {
 }
 
 bool ListView::onTouchBegan(Touch* touch, Event*) {
-    dragging_ = false;
+    // One finger at a time: a second one while an icon rides would strand the copy.
+    if (dragging_) return false;
     if (table_ && table_->onTouchBegan(touch)) {
         touchStart_ = touch->getLocation();
         touchedIcon_.reset();

@@ -47,6 +47,11 @@ std::vector<std::string> numberPairs(int rows, int columns) {
     return out;
 }
 
+std::vector<std::string> joinedLists(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // Names the game puts together at run time: prefix + middle + suffix. An entry
 // is checked once the prefix appears as a literal in the game's sources; add
 // one beside the code that builds such names.
@@ -61,6 +66,10 @@ const std::vector<BuiltNames> kBuiltNames = {
     {"ygt_dianmian/sy/ygt_xfa", ".png", numbers(1, 5)},
     {"particle/wancheng/particle_wancheng", ".plist", numbers(1, 3)},
     {"ygt_zhaoxiang/kaixin", ".mp3", numbers(1, 4)},
+    // gift boxes: the box, its lid (_1) and the whole box (_2); patterns per box; bows
+    {"ygt_dabao/ygt_hezi", ".png", joinedLists(numbers(1, 4), numberPairs(4, 2))},
+    {"ygt_dabao/ygt_hezihw", ".png", numberPairs(4, 4)},
+    {"ygt_dabao/ygt_duandaihua", ".png", numbers(1, 4)},
     {"ygt_1/ui/ygt_beike_ui", ".png", numbers(1, 8)},
     {"ygt_1/ui/ygt_zhenzhu_ui", ".png", numbers(1, 8)},
     {"ygt_1/ui/ygt_zhubao_ui", ".png", numbers(1, 8)},

@@ -1,0 +1,1 @@
+"""Drawing for packaging and delivery: the gift boxes with their patterns and bows."""

@@ -56,9 +56,12 @@ def cheer() -> Sound:
     """The shop cheering the photo: a few voices, claps and a little whistle."""
     rnd = random.Random(11)
     sound = Sound(2.4, finish=ROOM)
-    for i in range(6):
-        f0 = rnd.uniform(290, 470)
-        sound.play(rnd.uniform(0, 0.16), voice(f0, f0 * rnd.uniform(1.25, 1.45), rnd.uniform(0.8, 1.1)), 0.3)
+    # a first cheer together, then a few voices carrying on
+    for start, spread, count in ((0.0, 0.16, 6), (0.55, 0.3, 3)):
+        for _ in range(count):
+            f0 = rnd.uniform(290, 470)
+            sound.play(start + rnd.uniform(0, spread), voice(f0, f0 * rnd.uniform(1.25, 1.45), rnd.uniform(0.8, 1.1)),
+                       0.3 if start == 0 else 0.2)
     for i in range(18):
         sound.play(0.25 + rnd.uniform(0, 1.8), clap(), rnd.uniform(0.35, 0.7))
     sound.play(0.5, ins.blip(1900, 2700, 0.35, decay=0.2), 0.18)

@@ -1,0 +1,103 @@
+// The real game, headless through the driver, from a fresh data folder through
+// packaging and delivery to the next customer, on two devices: a 1280 x 720
+// screen and a 2400 x 1080 phone with an 80-pixel cut-out on the left. The
+// screenshots stay beside the test executable (packaging-run/<device>/) to be
+// looked at.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ShellRun {
+    int status = -1;
+    std::string output;
+};
+
+ShellRun runShell(const std::string& command) {
+    ShellRun r;
+    FILE* p = popen((command + " 2>&1").c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
+    int raw = pclose(p);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+
+std::vector<std::string> stateLines(const std::string& output) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at < output.size()) {
+        size_t end = output.find('\n', at);
+        if (end == std::string::npos) end = output.size();
+        std::string line = output.substr(at, end - at);
+        if (line.rfind("state scene=", 0) == 0) lines.push_back(line);
+        at = end + 1;
+    }
+    return lines;
+}
+
+struct Device {
+    const char* folder;
+    const char* options;
+};
+
+const Device kDevices[] = {
+    {"1280x720", "--size 1280x720"},
+    {"2400x1080-cutout", "--size 2400x1080 --safe-left 80"},
+};
+
+// What each `print state` of the script must show, in order.
+const std::vector<std::vector<std::string>> kExpectedStates = {
+    {"scene=5 ", "view=DaTingView", "guke=1 guanka=1", "box=0,0,0"},
+    {"scene=11 ", "view=DaBaoView", "next=0"},
+    {"scene=11 ", "view=DaBaoView", "box=3,2,1", "next=1"},
+    {"scene=12 ", "view=JiaoHuoView", "box=3,2,1", "next=0"},
+    {"scene=5 ", "view=DaTingView", "guke=1 "},
+    {"scene=5 ", "view=DaTingView", "guke=2 "},
+};
+
+const int kScreenshots = 15;
+
+}  // namespace
+
+TEST(DaBaoDriverRun, FromTheHallThroughPackagingAndDeliveryToTheNextCustomer) {
+    fs::path shots = fs::read_symlink("/proc/self/exe").parent_path() / "packaging-run";
+    fs::path script = fs::path(TRINKETTA_TEST_DATA).parent_path() / "scripts" / "packaging_to_next_customer.txt";
+    for (const Device& device : kDevices) {
+        SCOPED_TRACE(device.folder);
+        fs::path dir = shots / device.folder;
+        fs::path data = fs::temp_directory_path() / ("trinketta_packaging_run_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::remove_all(data);
+        fs::create_directories(dir);
+        std::string command = "cd " + quoted(dir) + " && env -u LC_MESSAGES -u LANG LC_ALL=en_GB.UTF-8" +
+                              " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + quoted(TRINKETTA_BINARY) +
+                              " --headless --host desktop " + device.options + " --resources " +
+                              quoted(TRINKETTA_RESOURCES) + " --data-dir " + quoted(data) + " --script " +
+                              quoted(script);
+        ShellRun run = runShell(command);
+        fs::remove_all(data);
+        ASSERT_EQ(run.status, 0) << run.output;
+
+        std::vector<std::string> states = stateLines(run.output);
+        ASSERT_EQ(states.size(), kExpectedStates.size()) << run.output;
+        for (size_t i = 0; i < states.size(); ++i)
+            for (const std::string& part : kExpectedStates[i])
+                EXPECT_NE(states[i].find(part), std::string::npos) << "state " << i << ": " << states[i];
+        int pictures = 0;
+        for (const auto& entry : fs::directory_iterator(dir)) pictures += entry.path().extension() == ".png";
+        EXPECT_EQ(pictures, kScreenshots);
+    }
+}

@@ -19,6 +19,7 @@ COUNTER_W, COUNTER_H = 500, 300
 COUNTER_TOP = 100   # the counter's top surface, from the top of its picture
 
 ICON = 150
+NICHE_W, NICHE_H = 420, 450
 
 
 def hall() -> str:
@@ -109,6 +110,27 @@ def vase(doc: Doc, x, base) -> str:
 
 
 
+def niche() -> str:
+    """The arched alcove behind the counter: a calm ground for the owner's
+    head, whatever part of the room the screen shows beside it."""
+    doc = Doc(NICHE_W, NICHE_H)
+    x, y, w, h = 12, 12, NICHE_W - 24, NICHE_H - 12
+    r = w / 2
+    d = f"M{x},{y + h} V{y + r} A{r},{r} 0 0 1 {x + w},{y + r} V{y + h} Z"
+    fill = doc.linear([(0, mix(LILAC.pale, PEARL, 0.3)), (1, mix(LILAC.pale, BLUSH.pale, 0.5))])
+    stripes = [el("rect", x=sx, y=y, width=22, height=h, fill=PEARL, fill_opacity=0.45) for sx in range(x + 30, x + w, 56)]
+    clip = doc.clip(el("path", d=d))
+    inner = 14
+    di = (f"M{x + inner},{y + h} V{y + r} A{r - inner},{r - inner} 0 0 1 {x + w - inner},{y + r} V{y + h}")
+    cx = x + w / 2
+    return doc.add(group(el("path", d=d, fill=fill), group(*stripes, clip_path=clip),
+                         el("path", d=di, fill="none", stroke=HONEY.base, stroke_width=4, stroke_opacity=0.8),
+                         el("path", d=d, fill="none", stroke=BLUSH.deep, stroke_width=7),
+                         el("circle", cx=cx, cy=y + 2, r=22, fill=BLUSH.base, stroke=BLUSH.deep, stroke_width=5),
+                         el("path", d=heart_d(cx, y + 2, 8), fill=PEARL),
+                         filter=doc.shadow(dy=5, blur=4, opacity=0.2))).text()
+
+
 def icon(kind: int) -> str:
     """Kind 1..5 as the thought cloud shows it."""
     doc = Doc(ICON, ICON)
@@ -119,7 +141,7 @@ def icon(kind: int) -> str:
 
 
 def pictures():
-    out = {"ygt_dianmian/bg.png": hall(), "ygt_dianmian/guitai.png": counter()}
+    out = {"ygt_dianmian/bg.png": hall(), "ygt_dianmian/guitai.png": counter(), "ygt_dianmian/beiban.png": niche()}
     for kind in range(1, 6):
         out[f"ygt_dianmian/sy/ygt_xfa{kind}.png"] = icon(kind)
     return out

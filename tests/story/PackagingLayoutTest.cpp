@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Sprite.h"
 #include "engine/studio/SceneReader.h"
 #include "story/GiftPictures.h"
 #include "story/LayoutChild.h"
@@ -114,4 +115,26 @@ TEST_F(PackagingLayout, TheDeliveryLayoutHasTheGiftTheBubbleAndTheOwner) {
     ASSERT_GT(bubble->getChildrenCount(), 0u);
     EXPECT_STREQ(bubble->getChildren().front()->typeName(), "Label") << "the text is the bubble's first child";
     EXPECT_TRUE(layoutChild(ui.get(), "nv", "yanpi"));
+}
+
+// Delivery happens at the hall's counter: what the two layouts share stands alike.
+TEST_F(PackagingLayout, TheDeliveryCounterIsTheHallsCounter) {
+    RefPtr<Node> hall = SceneReader::loadNode("ygt_csb/dianmian.csb");
+    RefPtr<Node> delivery = SceneReader::loadNode("ygt_csb/jiaohuo.csb");
+    ASSERT_TRUE(hall);
+    ASSERT_TRUE(delivery);
+    int shared = 0;
+    for (const auto& part : hall->getChildren()) {
+        const std::string& name = part->getName();
+        if (name.empty() || name.rfind("duihua", 0) == 0 || name == "shan") continue;
+        Node* twin = delivery->getChildByName(name);
+        ASSERT_TRUE(twin) << name << " is in the hall but not at delivery";
+        ++shared;
+        EXPECT_EQ(twin->getPosition(), part->getPosition()) << name;
+        EXPECT_EQ(twin->getScaleX(), part->getScaleX()) << name;
+        auto* a = dynamic_cast<Sprite*>(part.get());
+        auto* b = dynamic_cast<Sprite*>(twin);
+        if (a && b) EXPECT_EQ(a->getFile(), b->getFile()) << name;
+    }
+    EXPECT_GE(shared, 3) << "the owner, her counter and her hands at least";
 }

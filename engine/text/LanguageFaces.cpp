@@ -9,19 +9,19 @@ namespace {
 // Han characters without a language hint use the Simplified Chinese face;
 // Japanese text has them in its own face already.
 constexpr LanguageFace kFaces[] = {
-    {"en", "Noto Sans:lang=en", U'A', Script::Latin, false},
-    {"zh-cn", "Noto Sans CJK SC:lang=zh-cn", 0x4E2D, Script::Han, false},
-    {"ar", "Noto Sans Arabic:lang=ar", 0x0627, Script::Arabic, true},
-    {"pt", "Noto Sans:lang=pt", 0x00E3, Script::Latin, false},
-    {"es", "Noto Sans:lang=es", 0x00F1, Script::Latin, false},
-    {"vi", "Noto Sans:lang=vi", 0x1EA1, Script::Latin, false},
-    {"id", "Noto Sans:lang=id", U'A', Script::Latin, false},
-    {"ru", "Noto Sans:lang=ru", 0x0416, Script::Cyrillic, false},
-    {"fr", "Noto Sans:lang=fr", 0x00E7, Script::Latin, false},
-    {"ko", "Noto Sans CJK KR:lang=ko", 0xAC00, Script::Hangul, false},
-    {"ja", "Noto Sans CJK JP:lang=ja", 0x3042, Script::Kana, false},
-    {"th", "Noto Sans Thai:lang=th", 0x0E01, Script::Thai, false},
-    {"de", "Noto Sans:lang=de", 0x00DF, Script::Latin, false},
+    {"en", "Noto Sans:lang=en:weight=bold", U'A', Script::Latin, false},
+    {"zh-cn", "Noto Sans CJK SC:lang=zh-cn:weight=bold", 0x4E2D, Script::Han, false},
+    {"ar", "Noto Sans Arabic:lang=ar:weight=bold", 0x0627, Script::Arabic, true},
+    {"pt", "Noto Sans:lang=pt:weight=bold", 0x00E3, Script::Latin, false},
+    {"es", "Noto Sans:lang=es:weight=bold", 0x00F1, Script::Latin, false},
+    {"vi", "Noto Sans:lang=vi:weight=bold", 0x1EA1, Script::Latin, false},
+    {"id", "Noto Sans:lang=id:weight=bold", U'A', Script::Latin, false},
+    {"ru", "Noto Sans:lang=ru:weight=bold", 0x0416, Script::Cyrillic, false},
+    {"fr", "Noto Sans:lang=fr:weight=bold", 0x00E7, Script::Latin, false},
+    {"ko", "Noto Sans CJK KR:lang=ko:weight=bold", 0xAC00, Script::Hangul, false},
+    {"ja", "Noto Sans CJK JP:lang=ja:weight=bold", 0x3042, Script::Kana, false},
+    {"th", "Noto Sans Thai:lang=th:weight=bold", 0x0E01, Script::Thai, false},
+    {"de", "Noto Sans:lang=de:weight=bold", 0x00DF, Script::Latin, false},
 };
 
 struct ScriptFallback {

@@ -75,8 +75,9 @@ const std::vector<BuiltNames> kBuiltNames = {
     {"ygt_1/ui/ygt_zhubao_ui", ".png", numbers(1, 8)},
     {"ygt_2/ui/ygt_zhuangshi_ui", ".png", numbers(1, 8)},
     {"ygt_2/zhuangshi/ygt_zhuangshi", ".png", numbers(1, 8)},
-    // The necklace's cut gem, per stone and shape.
+    // The necklace's cut gem, per stone and shape; the raw stones.
     {"ygt_1/sy/ygt_baoshi", ".png", numberPairs(6, 6)},
+    {"ygt_1/sy/ygt_shi", ".png", numbers(1, 6)},
 };
 
 // Names the game asks for whose resources are still to be made (one a line).

@@ -1,16 +1,24 @@
-"""Scene files: JSON sources under resources/scenes/, checked and copied as .csb."""
+"""Scene files: JSON sources under resources/scenes/, checked and copied as .csb.
+
+A layout whose numbers come from the pictures (slots on a drawn chain, where a
+drawn jaw meets a stone) is made by a catalogue module instead: a top-level
+resources/scenes/*.py whose `scenes()` returns {runtime name: scene dict}. It
+may import the drawing packages of resources/pictures/.
+"""
 
 import json
 import os
+import sys
 
 from product import Product, digest, writer
-from sources import problem, read_bytes, tree
+from sources import catalogue_modules, listing, problem, read_bytes, tree
 
 FORMAT = "trinketta-scene/1"
 
 
 def products(sources: str):
-    for rel, path in tree(os.path.join(sources, "scenes"), ".json"):
+    folder = os.path.join(sources, "scenes")
+    for rel, path in tree(folder, ".json"):
         data = read_bytes(path)
         fault = check(data)
         if fault:
@@ -18,6 +26,17 @@ def products(sources: str):
             continue
         name = rel[:-5] + ".csb"
         yield Product(name, digest("scene", data), make=writer(data), cost=0.01)
+    pictures = os.path.join(sources, "pictures")
+    if pictures not in sys.path:
+        sys.path.insert(0, pictures)
+    for module in catalogue_modules(folder, "scenes"):
+        for name, doc in listing(module, "scenes", "scenes").items():
+            data = (json.dumps(doc, indent=1) + "\n").encode("utf-8")
+            fault = check(data) or ("" if name.endswith(".csb") else "does not end in .csb")
+            if fault:
+                problem(f"scenes/{os.path.basename(module.__file__)}: {name}: {fault}")
+                continue
+            yield Product(name, digest("scene", data), make=writer(data), cost=0.01)
 
 
 def check(data: bytes) -> str:

@@ -1,8 +1,8 @@
-// The real game, headless through the driver, from a fresh data folder through
-// packaging and delivery to the next customer, on two devices: a 1280 x 720
-// screen and a 2400 x 1080 phone with an 80-pixel cut-out on the left. The
-// screenshots stay beside the test executable (packaging-run/<device>/) to be
-// looked at.
+// The real game, headless through the driver: a whole necklace order from a
+// fresh data folder to the next customer's arrival, on two devices: a
+// 1280 x 720 screen and a 2400 x 1080 phone with an 80-pixel cut-out on the
+// left. The screenshots stay beside the test executable (order-run/<device>/)
+// to be looked at.
 
 #include <gtest/gtest.h>
 
@@ -60,21 +60,21 @@ const Device kDevices[] = {
 
 // What each `print state` of the script must show, in order.
 const std::vector<std::vector<std::string>> kExpectedStates = {
-    {"scene=5 ", "view=DaTingView", "guke=1 guanka=1", "box=0,0,0"},
-    {"scene=11 ", "view=DaBaoView", "next=0"},
+    {"scene=6 ", "view=XiangLianView", "guke=1 guanka=1", "box=0,0,0", "saveface=0"},
+    {"scene=11 ", "view=DaBaoView", "next=0", "saveface=1"},
     {"scene=11 ", "view=DaBaoView", "box=3,2,1", "next=1"},
     {"scene=12 ", "view=JiaoHuoView", "box=3,2,1", "next=0"},
     {"scene=5 ", "view=DaTingView", "guke=1 "},
     {"scene=5 ", "view=DaTingView", "guke=2 "},
 };
 
-const int kScreenshots = 15;
+const int kScreenshots = 19;
 
 }  // namespace
 
-TEST(DaBaoDriverRun, FromTheHallThroughPackagingAndDeliveryToTheNextCustomer) {
-    fs::path shots = fs::read_symlink("/proc/self/exe").parent_path() / "packaging-run";
-    fs::path script = fs::path(TRINKETTA_TEST_DATA).parent_path() / "scripts" / "packaging_to_next_customer.txt";
+TEST(DaBaoDriverRun, AWholeNecklaceOrderToTheNextCustomer) {
+    fs::path shots = fs::read_symlink("/proc/self/exe").parent_path() / "order-run";
+    fs::path script = fs::path(TRINKETTA_TEST_DATA).parent_path() / "scripts" / "whole_necklace_order.txt";
     for (const Device& device : kDevices) {
         SCOPED_TRACE(device.folder);
         fs::path dir = shots / device.folder;
@@ -96,6 +96,9 @@ TEST(DaBaoDriverRun, FromTheHallThroughPackagingAndDeliveryToTheNextCustomer) {
         for (size_t i = 0; i < states.size(); ++i)
             for (const std::string& part : kExpectedStates[i])
                 EXPECT_NE(states[i].find(part), std::string::npos) << "state " << i << ": " << states[i];
+        EXPECT_NE(run.output.find("workshop view=XiangLianView step=10 chain=1 shape=3 stone=2"), std::string::npos)
+            << run.output;
+        EXPECT_NE(run.output.find("exists he/wupin/saveface 1"), std::string::npos) << "the necklace rides in the box";
         int pictures = 0;
         for (const auto& entry : fs::directory_iterator(dir)) pictures += entry.path().extension() == ".png";
         EXPECT_EQ(pictures, kScreenshots);

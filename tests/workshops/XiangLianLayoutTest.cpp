@@ -21,7 +21,7 @@ using namespace eng;
 namespace {
 
 // Follows names one level each; null as soon as a level is missing.
-Node* child(Node* node, std::initializer_list<const char*> names) {
+Node* child(Node* node, const std::vector<const char*>& names) {
     for (const char* name : names) node = node ? node->getChildByName(name) : nullptr;
     return node;
 }
@@ -81,10 +81,10 @@ const std::vector<int> kOneToFive = {1, 2, 3, 4, 5};
 TEST_F(XiangLianLayout, TheWorkAreaHasEveryPartTheWorkshopUses) {
     RefPtr<Node> ui = load("ygt_csb/1.csb");
     ASSERT_TRUE(ui);
-    for (auto path : std::vector<std::initializer_list<const char*>>{
+    for (const auto& path : std::vector<std::vector<const char*>>{
              {"tool", "chuizi"}, {"tool", "qiegeqi"}, {"tool", "baoshi", "baoshi"}, {"yuanshi", "yuanshi_yingzi"},
              {"yuanshi", "xingzhuang"}, {"xianglian", "xianglian"}})
-        EXPECT_TRUE(child(ui.get(), path)) << *path.begin() << "/" << *(path.end() - 1);
+        EXPECT_TRUE(child(ui.get(), path)) << path.front() << "/" << path.back();
     EXPECT_TRUE(dynamic_cast<Sprite*>(child(ui.get(), {"yuanshi", "zhou"}))) << "the spindle plays frames: a sprite";
     EXPECT_TRUE(dynamic_cast<ProgressBar*>(child(ui.get(), {"jindu", "bar"})));
     // The hammer hides the stone's first child (its crust); the jaws' first children tuck behind them.

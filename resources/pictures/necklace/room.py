@@ -122,7 +122,7 @@ def background() -> str:
         _wall(doc),
         bokeh(doc, spots),
         _lamp(doc, W / 2),
-        _pegboard(doc, 30, 246, 0.76),
+        _pegboard(doc, 66, 246, 0.76),
         _shelf(doc, 772, 262, 222, 3),
         _shelf(doc, 772, 150, 222, 0),
         sparkle(doc, 300, 110, 12, PEARL), sparkle(doc, 720, 90, 9, HONEY.pale),

@@ -61,7 +61,9 @@ TEST_F(JiaoHuoTest, TheGiftIsDressedFromTheBoxChoicesOnTheCounterAndInHerHands) 
     EXPECT_FALSE(ButtonLayer::getInstance()->isNextVisible());
     EXPECT_FALSE(find("duihua")->isVisible());
     for (const std::string root : {"root/liwu", "guke/ren/na/liwu"}) {
-        if (root != "root/liwu") ASSERT_TRUE(waitUntil([this] { return exists("guke"); }, 1.1));
+        if (root != "root/liwu") {
+            ASSERT_TRUE(waitUntil([this] { return exists("guke"); }, 1.1));
+        }
         SCOPED_TRACE(root);
         EXPECT_EQ(picture(root), "ygt_dabao/ygt_hezi2_2.png");
         EXPECT_EQ(picture(root + "/huawen"), "ygt_dabao/ygt_hezihw2_1.png");

@@ -134,7 +134,9 @@ TEST_F(PackagingLayout, TheDeliveryCounterIsTheHallsCounter) {
         EXPECT_EQ(twin->getScaleX(), part->getScaleX()) << name;
         auto* a = dynamic_cast<Sprite*>(part.get());
         auto* b = dynamic_cast<Sprite*>(twin);
-        if (a && b) EXPECT_EQ(a->getFile(), b->getFile()) << name;
+        if (a && b) {
+            EXPECT_EQ(a->getFile(), b->getFile()) << name;
+        }
     }
     EXPECT_GE(shared, 3) << "the owner, her counter and her hands at least";
 }

@@ -186,7 +186,7 @@ std::string deepNesting(int levels) {
 const BrokenCase kBroken[] = {
     {"not JSON", "{\"format\": ", "scene bad.csb: not JSON (Invalid value. at byte 11)"},
     {"top level not an object", "[1, 2]", "scene bad.csb: not a scene (the top level must be an object)"},
-    {"wrong format tag", R"({"format": "cocos/3", "root": {"type": "node"}})",
+    {"wrong format tag", R"({"format": "other-scene/3", "root": {"type": "node"}})",
      "scene bad.csb: \"format\" must be \"trinketta-scene/1\""},
     {"no root", R"({"format": "trinketta-scene/1"})", "scene bad.csb: no \"root\" node"},
     {"design not positive", R"({"format": "trinketta-scene/1", "design": [0, 680], "root": {"type": "node"}})",

@@ -11,33 +11,15 @@
 #include "engine/studio/SceneReader.h"
 #include "story/GiftPictures.h"
 #include "story/LayoutChild.h"
-#include "support/EngineFixture.h"
+#include "support/BuiltResourcesFixture.h"
 
 using namespace eng;
 
 namespace {
 
-class PackagingLayout : public EngineTest {
+class PackagingLayout : public BuiltResourcesTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        FileUtils* files = FileUtils::getInstance();
-        savedRoot_ = files->getResourceRoot();
-        savedPaths_ = files->getSearchPaths();
-        files->setResourceRoot(TRINKETTA_RESOURCES);
-        files->setSearchPaths({"common", "sound", "particle"});
-        SceneReader::purgeCache();
-    }
-    void TearDown() override {
-        SceneReader::purgeCache();
-        FileUtils::getInstance()->setResourceRoot(savedRoot_);
-        FileUtils::getInstance()->setSearchPaths(savedPaths_);
-        EngineTest::TearDown();
-    }
-    bool exists(const std::string& name) const { return !FileUtils::getInstance()->fullPathForFilename(name).empty(); }
 
-    std::string savedRoot_;
-    std::vector<std::string> savedPaths_;
 };
 
 const char* const kMachines[] = {"jiqi1", "jiqi2", "jiqi3"};

@@ -13,29 +13,14 @@
 #include "engine/scene/Sprite.h"
 #include "engine/studio/SceneReader.h"
 #include "story/LayoutChild.h"
-#include "support/EngineFixture.h"
+#include "support/BuiltResourcesFixture.h"
 
 using namespace eng;
 
 namespace {
 
-class StoryArtLayout : public EngineTest {
+class StoryArtLayout : public BuiltResourcesTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        FileUtils* files = FileUtils::getInstance();
-        savedRoot_ = files->getResourceRoot();
-        savedPaths_ = files->getSearchPaths();
-        files->setResourceRoot(TRINKETTA_RESOURCES);
-        files->setSearchPaths({"common", "sound", "particle"});
-        SceneReader::purgeCache();
-    }
-    void TearDown() override {
-        SceneReader::purgeCache();
-        FileUtils::getInstance()->setResourceRoot(savedRoot_);
-        FileUtils::getInstance()->setSearchPaths(savedPaths_);
-        EngineTest::TearDown();
-    }
 
     RefPtr<Node> load(const std::string& file) {
         RefPtr<Node> root = SceneReader::loadNode(file);
@@ -43,8 +28,6 @@ protected:
         return root;
     }
 
-    std::string savedRoot_;
-    std::vector<std::string> savedPaths_;
 };
 
 Size pictureSize(const std::string& picture) {

@@ -14,7 +14,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/studio/SceneReader.h"
 #include "engine/widgets/ProgressBar.h"
-#include "support/EngineFixture.h"
+#include "support/BuiltResourcesFixture.h"
 
 using namespace eng;
 
@@ -31,24 +31,8 @@ std::string pictureOf(Node* node) {
     return sprite ? sprite->getTexture() ? sprite->getTexture()->getPath() : "" : "";
 }
 
-class XiangLianLayout : public EngineTest {
+class XiangLianLayout : public BuiltResourcesTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        FileUtils* files = FileUtils::getInstance();
-        savedRoot_ = files->getResourceRoot();
-        savedPaths_ = files->getSearchPaths();
-        files->setResourceRoot(TRINKETTA_RESOURCES);
-        files->setSearchPaths({"common", "sound", "particle"});
-        SceneReader::purgeCache();
-    }
-    void TearDown() override {
-        SceneReader::purgeCache();
-        FileUtils::getInstance()->setResourceRoot(savedRoot_);
-        FileUtils::getInstance()->setSearchPaths(savedPaths_);
-        EngineTest::TearDown();
-    }
-    static bool exists(const std::string& name) { return !FileUtils::getInstance()->fullPathForFilename(name).empty(); }
 
     RefPtr<Node> load(const char* file) {
         RefPtr<Node> root = SceneReader::loadNode(file);
@@ -56,8 +40,6 @@ protected:
         return root;
     }
 
-    std::string savedRoot_;
-    std::vector<std::string> savedPaths_;
 };
 
 std::string gemPicture(int stone, int shape) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Trinketta and starts it in a window. Without a display it plays the
-# demo script headless and says where its screenshots went.
+# Builds Trinketta and starts it in a window. Without a display it plays a
+# whole order headless (the same script the tests play) and says where its
+# screenshots went.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/tools/setup.sh"
@@ -9,7 +10,10 @@ if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
   exec "$root/build/trinketta" "$@"
 fi
 shots="$root/out/screenshots"
+data="$root/out/demo-data"
+rm -rf "$shots" "$data"
 mkdir -p "$shots"
-echo "play: no display found; playing the demo headless"
-(cd "$shots" && SDL_AUDIODRIVER=dummy "$root/build/trinketta" --script "$root/tools/demo.txt" "$@")
+echo "play: no display found; playing a whole order headless"
+(cd "$shots" && SDL_AUDIODRIVER=dummy "$root/build/trinketta" --data-dir "$data" \
+  --script "$root/tests/scripts/whole_necklace_order.txt" "$@" > /dev/null)
 echo "play: screenshots are in $shots"

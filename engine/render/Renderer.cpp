@@ -48,7 +48,9 @@ void Renderer::drawQuadCorners(Texture* texture, const Vec2 corners[4], const Re
         batchTexture_ = dev;
         batchBlend_ = blend;
     }
-    float targetH = targetSize().height;
+    // The target only changes between batches (every change flushes), so ask its height once a batch.
+    if (vertices_.empty()) batchTargetHeight_ = targetSize().height;
+    float targetH = batchTargetHeight_;
     float tw = texture ? static_cast<float>(texture->width()) : 1;
     float th = texture ? static_cast<float>(texture->height()) : 1;
     // Source y runs down the picture; the quad's bottom edge takes the source's bottom row.

@@ -77,6 +77,7 @@ private:
     std::vector<int> indices_;
     SDL_Texture* batchTexture_ = nullptr;
     BlendMode batchBlend_ = BlendMode::Normal;
+    float batchTargetHeight_ = 0;
     RenderStats stats_;
 };
 

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/text/Script.h"
+#include "engine/text/ThaiWords.h"
 
 namespace eng {
 
@@ -45,12 +46,18 @@ std::vector<bool> clusterStarts(const std::u32string& text) {
 
 std::vector<bool> lineBreakOpportunities(const std::u32string& text) {
     std::vector<bool> out(text.size(), false);
+    std::vector<bool> thaiWords = thaiWordStarts(text);
     for (size_t i = 1; i < text.size(); ++i) {
         char32_t prev = text[i - 1], cur = text[i];
         // Spaces hang at the end of the line they follow.
         if (!isClusterStart(prev, cur) || isBreakingSpace(cur) || inSet(kNoLineEnd, prev)) continue;
         if (isBreakingSpace(prev)) {
             out[i] = true;
+            continue;
+        }
+        // Inside Thai (vowels and marks included) only word ends may break.
+        if (isThaiCharacter(prev) && isThaiCharacter(cur)) {
+            out[i] = thaiWords[i] && !inSet(kNoLineStart, cur);
             continue;
         }
         bool dense = breaksBetweenCharacters(scriptOf(prev)) || breaksBetweenCharacters(scriptOf(cur));

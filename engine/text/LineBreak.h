@@ -1,7 +1,7 @@
 #pragma once
-// Where a line may end. Spaced scripts break after spaces; Chinese, Japanese and
-// Thai may break between characters (never before a closing mark or inside a
-// character cluster). A word too long for the line is cut between clusters.
+// Where a line may end. Spaced scripts break after spaces; Chinese and Japanese
+// may break between characters, Thai between words (never before a closing mark
+// or inside a character cluster). A word too long for the line is cut between clusters.
 
 #include <string>
 #include <vector>

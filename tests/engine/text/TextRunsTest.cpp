@@ -68,8 +68,8 @@ TEST(TextLineBreak, OpportunitiesFollowTheScript) {
         {"between han characters", U"中文字", {1, 2}},
         {"not before a closing mark", U"中文。字", {1, 3}},
         {"latin then han", U"Hi中文", {2, 3}},
-        {"thai leading vowel stays with its consonant", U"\u0E40\u0E01\u0E21", {2}},
-        {"thai tone mark and following vowel stay", U"\u0E01\u0E49\u0E32\u0E02", {3}},
+        {"thai breaks between words, not letters", U"\u0E22\u0E34\u0E19\u0E14\u0E35\u0E15\u0E49\u0E2D\u0E19\u0E23\u0E31\u0E1A", {5}},
+        {"thai leading vowel starts the next word", U"\u0E40\u0E01\u0E21\u0E40\u0E25\u0E48\u0E19", {3}},
         {"combining accent stays", U"e\u0301 x", {3}},
     };
     for (const auto& c : cases) {

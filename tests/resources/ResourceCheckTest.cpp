@@ -13,7 +13,7 @@
 #include "engine/formats/Plist.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/studio/SceneReader.h"
-#include "support/EngineFixture.h"
+#include "support/BuiltResourcesFixture.h"
 #include "tests/resources/ResourceNames.h"
 
 namespace fs = std::filesystem;
@@ -132,27 +132,9 @@ std::vector<NameUse> sceneUses(const ResourceFolder& folder) {
 }
 
 // Engine tests with the built resource folder as the root, as the game sets it up.
-class ResourceCheck : public EngineTest {
+class ResourceCheck : public BuiltResourcesTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        auto* files = eng::FileUtils::getInstance();
-        savedRoot_ = files->getResourceRoot();
-        savedPaths_ = files->getSearchPaths();
-        files->setResourceRoot(kBuilt);
-        files->setSearchPaths({"common", "sound", "particle"});
-        eng::SceneReader::purgeCache();
-    }
-    void TearDown() override {
-        eng::SceneReader::purgeCache();
-        eng::FileUtils::getInstance()->setResourceRoot(savedRoot_);
-        eng::FileUtils::getInstance()->setSearchPaths(savedPaths_);
-        EngineTest::TearDown();
-    }
-
     ResourceFolder folder_{kBuilt};
-    std::string savedRoot_;
-    std::vector<std::string> savedPaths_;
 };
 
 TEST_F(ResourceCheck, TheResourceFolderIsBuilt) {

@@ -1,6 +1,7 @@
 #include "app/ButtonLayer.h"
 
 #include "app/ButtonLayerMenu.h"
+#include "app/Layers.h"
 #include "app/ScreenManager.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Interval.h"
@@ -28,15 +29,7 @@ void slideTo(Node* node, Vec2 to) {
 
 void setMoreGamesButtonFactory(MoreGamesButtonFactory factory) { g_moreGames = factory; }
 
-ButtonLayer* ButtonLayer::getInstance() {
-    static RefPtr<ButtonLayer> instance;
-    if (!instance) {
-        RefPtr<ButtonLayer> made = makeRef<ButtonLayer>();
-        if (!made->init()) return nullptr;
-        instance = made;
-    }
-    return instance.get();
-}
+ButtonLayer* ButtonLayer::getInstance() { return layerInstance<ButtonLayer>(); }
 
 bool ButtonLayer::init() {
     Layer::init();

@@ -8,19 +8,6 @@ using namespace eng;
 
 namespace {
 
-// Layers live for the whole run: a reference held here keeps them after the
-// root scene lets go (tests tear the scene down between cases).
-template <typename T>
-T* layerInstance() {
-    static RefPtr<T> instance;
-    if (!instance) {
-        RefPtr<T> made = makeRef<T>();
-        if (!made->init()) return nullptr;  // the next call tries again
-        instance = made;
-    }
-    return instance.get();
-}
-
 ExitDialogFactory g_exitDialog = nullptr;
 
 }  // namespace

@@ -5,6 +5,20 @@
 #include "app/BaseView.h"
 #include "engine/scene/Scene.h"
 
+// The one instance of a layer, made and initialised on first use and kept for the
+// whole run (a reference held here keeps it after a root scene lets go, as tests
+// tear scenes down between cases). A failed init answers null; the next call tries again.
+template <typename T>
+T* layerInstance() {
+    static eng::RefPtr<T> instance;
+    if (!instance) {
+        eng::RefPtr<T> made = eng::makeRef<T>();
+        if (!made->init()) return nullptr;
+        instance = made;
+    }
+    return instance.get();
+}
+
 // Holds the current scene's view (its UINode).
 class MainLayer : public eng::Layer {
 public:

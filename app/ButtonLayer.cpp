@@ -70,6 +70,7 @@ std::vector<RefPtr<BarMenuItem>> ButtonLayer::buildButtons() {
         BarMenuItem* ButtonLayer::*field;
         void (ButtonLayer::*handler)(Node*);
     };
+    // clang-format off
     static const Button kButtons[] = {
         {"mainbtn_set_on", &ButtonLayer::settingsOpen_, &ButtonLayer::onSetOn},
         {"mainbtn_set_off", &ButtonLayer::settingsClose_, &ButtonLayer::onSetOff},
@@ -81,13 +82,12 @@ std::vector<RefPtr<BarMenuItem>> ButtonLayer::buildButtons() {
         {"mainbtn_common", &ButtonLayer::common_, &ButtonLayer::onCommon},
         {"mainbtn_map", &ButtonLayer::shop_, &ButtonLayer::onMap},
     };
+    // clang-format on
     std::vector<RefPtr<BarMenuItem>> made;
     for (const Button& b : kButtons) {
         auto handler = b.handler;
-        RefPtr<BarMenuItem> item =
-            BarMenuItem::create(std::string(b.name) + ".png", b.name, [this, handler](BarMenuItem* pressed) {
-                (this->*handler)(pressed);
-            });
+        RefPtr<BarMenuItem> item = BarMenuItem::create(
+            std::string(b.name) + ".png", b.name, [this, handler](BarMenuItem* pressed) { (this->*handler)(pressed); });
         item->setScale(itemScale());
         this->*b.field = item.get();
         made.push_back(item);

@@ -15,7 +15,9 @@ void ButtonLayer::click(Node* item) {
     if (item) SoundManager::getInstance()->playEffect("click_btn.mp3");
 }
 
-void ButtonLayer::pop(Node* button) { EffectManager::getInstance()->playToFlatToInit(button, itemScale(), itemScale()); }
+void ButtonLayer::pop(Node* button) {
+    EffectManager::getInstance()->playToFlatToInit(button, itemScale(), itemScale());
+}
 
 void ButtonLayer::showMusicButtons() {
     bool on = SoundManager::getInstance()->getSoundFlag();

@@ -18,8 +18,8 @@ constexpr double kSpinSeconds = 0.15;
 // The toggle turns half a wobble and disappears; its partner appears when the fan has moved.
 void spinAway(Node* button) {
     button->stopAllActions();
-    button->runAction(Sequence::create(RotateTo::create(kSpinSeconds, 60), RotateTo::create(kSpinSeconds, 0),
-                                       Hide::create()));
+    button->runAction(
+        Sequence::create(RotateTo::create(kSpinSeconds, 60), RotateTo::create(kSpinSeconds, 0), Hide::create()));
 }
 
 void appearAfterFan(Node* button) {
@@ -29,8 +29,8 @@ void appearAfterFan(Node* button) {
 
 RefPtr<Action> fanMove(Vec2 to, float tilt, bool open, bool hideAfter) {
     RefPtr<ActionInterval> move = MoveTo::create(kFanSeconds, to);
-    RefPtr<Action> eased = open ? RefPtr<Action>(EaseBackOut::create(move.get()))
-                                : RefPtr<Action>(EaseBackIn::create(move.get()));
+    RefPtr<Action> eased =
+        open ? RefPtr<Action>(EaseBackOut::create(move.get())) : RefPtr<Action>(EaseBackIn::create(move.get()));
     std::vector<RefPtr<Action>> steps = {Spawn::create(eased, RotateTo::create(kFanSeconds, tilt)),
                                          RotateTo::create(kSettleSeconds, 0)};
     if (hideAfter) steps.push_back(Hide::create());
@@ -67,7 +67,8 @@ void ButtonLayer::moveFan(bool open) {
             slot.item->setVisible(shown);
         }
         Vec2 at = open ? slot.open : slot.closed;
-        slot.item->runAction(fanMove(Vec2(at.x * dx, at.y * dy), slot.tilt, open, !open && slot.hiddenWhenClosed).get());
+        slot.item->runAction(
+            fanMove(Vec2(at.x * dx, at.y * dy), slot.tilt, open, !open && slot.hiddenWhenClosed).get());
     }
     if (moreGames_) {
         moreGames_->stopAllActions();

@@ -37,10 +37,11 @@ bool printState(const Driver::Args&, std::string&) {
          << data->getHeZi_HuDieJie() << " saveface=" << (data->getSaveFace() ? 1 : 0)
          << " language=" << LanguageManager::getInstance()->getCurrentLanguage()
          << " sound=" << (SoundManager::getInstance()->getSoundFlag() ? 1 : 0)
-         << " banner_visible=" << (sdk->getBannerVisible() ? 1 : 0) << " banner_success=" << (sdk->getBannerSuccess() ? 1 : 0)
+         << " banner_visible=" << (sdk->getBannerVisible() ? 1 : 0)
+         << " banner_success=" << (sdk->getBannerSuccess() ? 1 : 0)
          << " banner_close=" << (data->getBannerClose() ? 1 : 0)
-         << " next=" << (ButtonLayer::getInstance()->isNextVisible() ? 1 : 0)
-         << " view=" << (MainLayer::getInstance()->getUINode() ? MainLayer::getInstance()->getUINode()->typeName() : "-");
+         << " next=" << (ButtonLayer::getInstance()->isNextVisible() ? 1 : 0) << " view="
+         << (MainLayer::getInstance()->getUINode() ? MainLayer::getInstance()->getUINode()->typeName() : "-");
     d->out(line.str());
     d->out("state stored " + storedSettings());
     return true;

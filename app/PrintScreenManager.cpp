@@ -56,8 +56,8 @@ void PrintScreenManager::beginSavePrintScreen() {
         savePrintScreening();
         return;
     }
-    root->runAction(Sequence::create(DelayTime::create(kHostDelaySeconds),
-                                     CallFunc::create([this] { savePrintScreening(); })));
+    root->runAction(
+        Sequence::create(DelayTime::create(kHostDelaySeconds), CallFunc::create([this] { savePrintScreening(); })));
 }
 
 void PrintScreenManager::savePrintScreen() {

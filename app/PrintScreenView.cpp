@@ -93,7 +93,7 @@ void PrintScreenView::onEnter() {
     if (!listener_) listener_ = makeTouchListener();
     if (!listener_->isRegistered())
         Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener_.get(),
-                                                                                          kTouchPriority);
+                                                                                         kTouchPriority);
     Node::onEnter();
 }
 

@@ -33,6 +33,7 @@ struct Placement {
 };
 
 // Index by ALIGNTYPE; anything outside 2..10 behaves like ALIGN_NONE.
+// clang-format off
 const Placement kPlacements[] = {
     /* 0 unused     */ {false, {}, 0, 0, 0, 0},
     /* NONE         */ {false, {}, 0, 0, 0, 0},
@@ -46,6 +47,7 @@ const Placement kPlacements[] = {
     /* RIGHT_CENTER */ {false, {}, 1, -1, 0.5f, -0.5f},
     /* CENTER_BOTTOM*/ {true, {0.5f, 0}, 0.5f, 0, 0, 0},
 };
+// clang-format on
 
 }  // namespace
 

@@ -54,14 +54,13 @@ void ScreenManager::changeScene(CURRENTSCENE scene, bool withLoading) {
     RefPtr<LoadingView> loading = LoadingView::create();
     EffectLayer::getInstance()->addChild(loading.get(), 200);
     LoadingView* raw = loading.get();
-    loading->runAction(Sequence::create(
-        DelayTime::create(0.6), CallFunc::create([this] { tearDownOldScene(); }), DelayTime::create(0.4),
-        CallFunc::create([] {
-            Director::getInstance()->getTextureCache()->removeUnusedTextures();
-            SceneReader::purgeCache();
-        }),
-        DelayTime::create(0.3), CallFunc::create([this] { loadingCallBack(); }), DelayTime::create(0.2),
-        CallFunc::create([raw] { raw->onClear(); })));
+    loading->runAction(Sequence::create(DelayTime::create(0.6), CallFunc::create([this] { tearDownOldScene(); }),
+                                        DelayTime::create(0.4), CallFunc::create([] {
+                                            Director::getInstance()->getTextureCache()->removeUnusedTextures();
+                                            SceneReader::purgeCache();
+                                        }),
+                                        DelayTime::create(0.3), CallFunc::create([this] { loadingCallBack(); }),
+                                        DelayTime::create(0.2), CallFunc::create([raw] { raw->onClear(); })));
 }
 
 void ScreenManager::tearDownOldScene() {

@@ -98,7 +98,8 @@ void BM_RawGeometry(benchmark::State& state) {
         Uint8 a = static_cast<Uint8>(128 + std::rand() % 128);
         const float corners[4][4] = {{x, y, 0, 0}, {x + 32, y, 1, 0}, {x, y + 32, 0, 1}, {x + 32, y + 32, 1, 1}};
         for (int k = 0; k < 4; ++k)
-            v[static_cast<size_t>(i) * 4 + k] = {{corners[k][0], corners[k][1]}, {255, 255, 255, a}, {corners[k][2], corners[k][3]}};
+            v[static_cast<size_t>(i) * 4 + k] = {
+                {corners[k][0], corners[k][1]}, {255, 255, 255, a}, {corners[k][2], corners[k][3]}};
         const int order[6] = {0, 1, 2, 2, 1, 3};
         for (int k = 0; k < 6; ++k) idx[static_cast<size_t>(i) * 6 + k] = i * 4 + order[k];
     }
@@ -118,8 +119,8 @@ void BM_TenThousandActions(benchmark::State& state) {
     for (int i = 0; i < 10000; ++i) {
         auto n = Node::create();
         scene->addChild(n.get());
-        n->runAction(RepeatForever::create(
-            Sequence::create(MoveBy::create(0.5, {10, 0}), MoveBy::create(0.5, {-10, 0})).get()));
+        n->runAction(
+            RepeatForever::create(Sequence::create(MoveBy::create(0.5, {10, 0}), MoveBy::create(0.5, {-10, 0})).get()));
     }
     d->runWithScene(scene.get());
     d->stopAnimation();

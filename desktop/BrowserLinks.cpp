@@ -10,11 +10,13 @@ struct StorePage {
     std::string_view page;
 };
 
+// clang-format off
 constexpr StorePage kStorePages[] = {
     {"details", "https://play.google.com/store/apps/details"},
     {"search", "https://play.google.com/store/search"},
     {"dev", "https://play.google.com/store/apps/dev"},
 };
+// clang-format on
 
 constexpr std::string_view kStoreScheme = "market://";
 

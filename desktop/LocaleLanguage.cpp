@@ -12,11 +12,13 @@ struct LocaleLanguage {
     int language;
 };
 
+// clang-format off
 constexpr LocaleLanguage kLanguages[] = {
     {"zh", 1},  {"en", 2},  {"ar", 3},  {"pt", 4},  {"es", 5}, {"vi", 6},  {"id", 7},
     {"in", 7},  // the old code for Indonesian, still seen in some locales
     {"ru", 8},  {"fr", 9},  {"ko", 10}, {"ja", 11}, {"th", 12}, {"de", 13},
 };
+// clang-format on
 
 }  // namespace
 

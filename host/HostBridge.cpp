@@ -2,6 +2,7 @@
 
 namespace {
 
+// clang-format off
 constexpr HostMethod kHostMethods[] = {
     {"showBanner", HostSignature::Void},
     {"hideBanner", HostSignature::Void},
@@ -19,6 +20,7 @@ constexpr HostMethod kHostMethods[] = {
     {"savePrintScreen", HostSignature::Void},
     {"sendEmailPrintScreen", HostSignature::Void},
 };
+// clang-format on
 
 class EmptyHost : public Host {
 public:

@@ -80,6 +80,7 @@ struct Subcommand {
     bool (*run)(const Args& args, std::string& error);
 };
 
+// clang-format off
 constexpr Subcommand kSubcommands[] = {
     {"use", 1, 1, "use scripted|none", useHost},
     {"answer", 2, 2, "answer METHOD TEXT", setAnswer},
@@ -87,6 +88,7 @@ constexpr Subcommand kSubcommands[] = {
     {"callback", 1, 2, "callback CLASS.METHOD [ARG]", fireCallback},
     {"clear", 0, 0, "clear", clearCalls},
 };
+// clang-format on
 
 std::string usage() {
     std::string text;

@@ -68,6 +68,7 @@ void Java_com_trinketta_game_APPListManager_setAppList(HostEnv*, HostClass*, con
 
 namespace {
 
+// clang-format off
 constexpr NativeCallback kCallbacks[] = {
     {"ADRewardVideoManager", "onRewardVideoSuccess",
      Java_com_trinketta_game_ADRewardVideoManager_onRewardVideoSuccess, nullptr},
@@ -83,6 +84,7 @@ constexpr NativeCallback kCallbacks[] = {
     {"ADBannerManager", "onBannerClose", Java_com_trinketta_game_ADBannerManager_onBannerClose, nullptr},
     {"APPListManager", "setAppList", nullptr, Java_com_trinketta_game_APPListManager_setAppList},
 };
+// clang-format on
 
 }  // namespace
 

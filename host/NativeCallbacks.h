@@ -23,19 +23,19 @@ TRINKETTA_NATIVE void Java_com_trinketta_game_ADRewardVideoManager_onRewardVideo
                                                                                               HostClass* clazz);
 TRINKETTA_NATIVE void Java_com_trinketta_game_ADInterstialManager_onInterstitialSuccess(HostEnv* env, HostClass* clazz);
 TRINKETTA_NATIVE void Java_com_trinketta_game_ADInterstialManager_onInterstitialCloseComplete(HostEnv* env,
-                                                                                             HostClass* clazz);
+                                                                                              HostClass* clazz);
 TRINKETTA_NATIVE void Java_com_trinketta_game_ADBannerManager_onBannerSuccess(HostEnv* env, HostClass* clazz);
 TRINKETTA_NATIVE void Java_com_trinketta_game_ADBannerManager_onBannerClose(HostEnv* env, HostClass* clazz);
 // `list`: the installed applications' package names, comma-separated, UTF-8 (null counts as empty).
 TRINKETTA_NATIVE void Java_com_trinketta_game_APPListManager_setAppList(HostEnv* env, HostClass* clazz,
-                                                                         const char* list);
+                                                                        const char* list);
 }
 
 // The entry points by host class and method, for hosts that fire them by name.
 struct NativeCallback {
     const char* hostClass;
     const char* method;
-    void (*plain)(HostEnv*, HostClass*);                // set for the callbacks without arguments
+    void (*plain)(HostEnv*, HostClass*);                  // set for the callbacks without arguments
     void (*withText)(HostEnv*, HostClass*, const char*);  // set for the one that takes text
 };
 

@@ -22,8 +22,8 @@ namespace {
 const int kDropZ = 100;  // above every view and popup, under the hints
 // The finger holds the picture near its lower right corner.
 const Vec2 kDropAnchor{0.8f, 0.2f};
-const float kPopStart = 0.8f;      // of the fitted scale
-const float kPopTilt = 30.0f;      // degrees beyond the settling angle
+const float kPopStart = 0.8f;  // of the fitted scale
+const float kPopTilt = 30.0f;  // degrees beyond the settling angle
 const double kPopSeconds = 0.5;
 const uint8_t kReturnOpacity = 100;
 
@@ -112,10 +112,11 @@ void DropView::onDropBegin(Touch* touch, const std::string& imagePath, bool show
     Vec2 fitted(s * image->getScaleX(), s * image->getScaleY());
     image->setScale(kPopStart * fitted.x, kPopStart * fitted.y);
     image->setRotation(rotation + kPopTilt);
-    image->runAction(Spawn::create(EaseBackOut::create(
-                                       ScaleTo::create(kPopSeconds, fitted.x * scaleFactor, fitted.y * scaleFactor).get()),
-                                   RotateTo::create(kPopSeconds, rotation))
-                         .get());
+    image->runAction(
+        Spawn::create(
+            EaseBackOut::create(ScaleTo::create(kPopSeconds, fitted.x * scaleFactor, fitted.y * scaleFactor).get()),
+            RotateTo::create(kPopSeconds, rotation))
+            .get());
     setDropingView(image.get());
 
     if (source && !showSource) setSourceShown(this, source, false);
@@ -159,9 +160,10 @@ void DropView::onDropEnd(Touch*, bool removeAtOnce) {
         // Used up: thrown a window width off to the left.
         target = image->getPosition() - Vec2(Director::getInstance()->getWinSize().width, 0);
     }
-    image->runAction(Spawn::create(MoveTo::create(kReturnSeconds, target), FadeTo::create(kReturnSeconds, kReturnOpacity))
-                         .get());
-    for (const auto& child : image->getChildren()) child->runAction(FadeTo::create(kReturnSeconds, kReturnOpacity).get());
+    image->runAction(
+        Spawn::create(MoveTo::create(kReturnSeconds, target), FadeTo::create(kReturnSeconds, kReturnOpacity)).get());
+    for (const auto& child : image->getChildren())
+        child->runAction(FadeTo::create(kReturnSeconds, kReturnOpacity).get());
 
     WeakRef<DropView> self(this);
     WeakRef<Sprite> flying(image);

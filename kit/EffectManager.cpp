@@ -44,8 +44,8 @@ EffectManager* EffectManager::getInstance() {
 void EffectManager::playToFlatToInit(Node* node, float sx, float sy) {
     if (!node) return;
     node->stopAllActions();
-    node->runAction(Sequence::create(ScaleTo::create(0.1, 1.1f * sx, 0.7f * sy), ScaleTo::create(0.1, 0.9f * sx, 1.1f * sy),
-                                     ScaleTo::create(0.1, sx, sy))
+    node->runAction(Sequence::create(ScaleTo::create(0.1, 1.1f * sx, 0.7f * sy),
+                                     ScaleTo::create(0.1, 0.9f * sx, 1.1f * sy), ScaleTo::create(0.1, sx, sy))
                         .get());
 }
 
@@ -93,8 +93,8 @@ void EffectManager::addZhaYan(Node* node) {
     if (!node) return;
     // Drawn once per node, so characters started apart blink out of step.
     double openFor = 1.5 + (std::rand() % 3) / 10.0;
-    node->runAction(RepeatForever::create(
-                        Sequence::create(Hide::create(), DelayTime::create(openFor), Show::create(), DelayTime::create(0.1))
-                            .get())
-                        .get());
+    node->runAction(
+        RepeatForever::create(
+            Sequence::create(Hide::create(), DelayTime::create(openFor), Show::create(), DelayTime::create(0.1)).get())
+            .get());
 }

@@ -26,11 +26,13 @@ struct HeadSpot {
     int position;
     Vec2 fraction;  // of the node's box
 };
+// clang-format off
 const HeadSpot kHeadSpots[] = {
     {HEAD_BOTTOM_LEFT, {0.0f, 0.0f}},
     {HEAD_RIGHT_CENTER, {1.0f, 0.5f}},
     {HEAD_CENTER, {0.5f, 0.5f}},
 };
+// clang-format on
 
 void removeEveryChildNamed(const std::string& name) {
     Node* layer = EffectLayer::getInstance();
@@ -83,10 +85,10 @@ void HeadManager::addMoveHead(Vec2 from, Vec2 to) {
     hand->setScale(kit::designScale());
     hand->setPosition(from);
     WeakRef<Sprite> self(hand.get());
-    auto glide = Sequence::create(EaseExponentialOut::create(MoveTo::create(3.0, to).get()),
-                                  CallFunc::create([self, from] {
-                                      if (Sprite* h = self.get()) h->setPosition(from);
-                                  }));
+    auto glide =
+        Sequence::create(EaseExponentialOut::create(MoveTo::create(3.0, to).get()), CallFunc::create([self, from] {
+                             if (Sprite* h = self.get()) h->setPosition(from);
+                         }));
     hand->runAction(RepeatForever::create(glide.get()).get());
     EffectLayer::getInstance()->addChild(hand.get(), kHintZ);
 }

@@ -81,7 +81,9 @@ Vec2 rubPoint(const Rect& box, int i, int n) {
     int columns = (n + rows - 1) / rows;
     int row = i / columns, column = i % columns;
     if (row % 2 == 1) column = columns - 1 - column;
-    auto spread = [](int k, int count) { return 0.1f + 0.8f * (static_cast<float>(k) + 0.5f) / static_cast<float>(count); };
+    auto spread = [](int k, int count) {
+        return 0.1f + 0.8f * (static_cast<float>(k) + 0.5f) / static_cast<float>(count);
+    };
     return {box.minX() + box.size.width * spread(column, columns), box.minY() + box.size.height * spread(row, rows)};
 }
 
@@ -119,5 +121,6 @@ void registerKitDriverCommands() {
     Driver& d = *driver;
     d.addCommand("drop", 4, 5, "FROM TARGET A B [STEPS]",
                  [&d](const Args& a, std::string& error) { return drop(d, a, error); });
-    d.addCommand("rub", 5, 5, "FROM TARGET A B N", [&d](const Args& a, std::string& error) { return rub(d, a, error); });
+    d.addCommand("rub", 5, 5, "FROM TARGET A B N",
+                 [&d](const Args& a, std::string& error) { return rub(d, a, error); });
 }

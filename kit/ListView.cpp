@@ -149,7 +149,8 @@ void ListView::setListVisible(bool visible) {
             placed_ = true;
         }
         stopAllActions();
-        runAction(Sequence::create(MoveTo::create(kSlideSeconds, Vec2(0, 0)), CallFunc::create([this] { clearEvent(false); })));
+        runAction(Sequence::create(MoveTo::create(kSlideSeconds, Vec2(0, 0)),
+                                   CallFunc::create([this] { clearEvent(false); })));
     } else {
         stopAllActions();
         runAction(Sequence::create(DelayTime::create(kSlideOutDelay), MoveTo::create(kSlideSeconds, hidden),
@@ -169,7 +170,8 @@ void ListView::playEndSlideStart() {
 
 void ListView::onEnter() {
     if (!listener_->isRegistered())
-        Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener_.get(), kListPriority);
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener_.get(),
+                                                                                         kListPriority);
     Node::onEnter();
 }
 

@@ -9,7 +9,7 @@
 namespace eng {
 class Node;
 class ParticleSystem;
-}
+}  // namespace eng
 
 class ParManager {
 public:

@@ -100,7 +100,8 @@ void ToolView::addComeAction(int direction, bool blockTouches) {
     else
         return;
     if (blockTouches) setTouchesOff(true);
-    runAction(Sequence::create(EaseBackOut::create(MoveTo::create(kSlideSeconds, Vec2(0, 0))), CallFunc::create([this, blockTouches] {
+    runAction(Sequence::create(EaseBackOut::create(MoveTo::create(kSlideSeconds, Vec2(0, 0))),
+                               CallFunc::create([this, blockTouches] {
                                    if (blockTouches) setTouchesOff(false);
                                })));
 }
@@ -116,7 +117,8 @@ void ToolView::addExitAction(int direction, bool blockTouches) {
     else
         return;
     if (blockTouches) setTouchesOff(true);
-    runAction(Sequence::create(EaseBackIn::create(MoveTo::create(kSlideSeconds, target)), CallFunc::create([this, blockTouches] {
+    runAction(Sequence::create(EaseBackIn::create(MoveTo::create(kSlideSeconds, target)),
+                               CallFunc::create([this, blockTouches] {
                                    if (blockTouches) setVisible(false);
                                })));
 }

@@ -18,8 +18,8 @@ using namespace eng;
 void YinSiView::onRun() {
     addGrayLayer();
     SoundManager::getInstance()->playEffect("yinsizhengce_res/tanchukuang.mp3");
-    RefPtr<Node> ui =
-        ReaderManager::getInstance()->getNodeFromStudio("yinsizhengce_res/yinsi_view_heng.csb", ALIGN_CENTER, SCALE_FIT, 1024, 680);
+    RefPtr<Node> ui = ReaderManager::getInstance()->getNodeFromStudio("yinsizhengce_res/yinsi_view_heng.csb",
+                                                                      ALIGN_CENTER, SCALE_FIT, 1024, 680);
     if (ui) {
         setUINode(ui.get());
         addChild(ui.get());
@@ -58,10 +58,10 @@ void YinSiView::onAgree() {
     SoundManager::getInstance()->playEffect("yinsizhengce_res/tanjinkuang.mp3");
     if (Node* gray = getChildByName("grayLayer")) gray->runAction(FadeTo::create(0.5, 0));
     Node* board = UINode->getChildByName("di");
-    board->runAction(Sequence::create(
-        EaseBackIn::create(ScaleTo::create(0.5, 0.0f)), CallFunc::create([] { SDKManager::getInstance()->showSplash(); }),
-        DelayTime::create(0.2), CallFunc::create([] {
-            ButtonLayer::getInstance()->setVisible(false);
-            ScreenManager::getInstance()->changeScene(SCENE_LOGO, false);
-        })));
+    board->runAction(Sequence::create(EaseBackIn::create(ScaleTo::create(0.5, 0.0f)),
+                                      CallFunc::create([] { SDKManager::getInstance()->showSplash(); }),
+                                      DelayTime::create(0.2), CallFunc::create([] {
+                                          ButtonLayer::getInstance()->setVisible(false);
+                                          ScreenManager::getInstance()->changeScene(SCENE_LOGO, false);
+                                      })));
 }

@@ -7,11 +7,13 @@
 #include "state/LocalManager.h"
 
 namespace {
+// clang-format off
 constexpr LanguageInfo kLanguages[] = {
     {"zhongwen", "zh-cn"}, {"yingyu", "en"},  {"alaboyu", "ar"}, {"putaoyayu", "pt"}, {"xibanyayu", "es"},
     {"yuenanyu", "vi"},    {"yinniyu", "id"}, {"eyu", "ru"},     {"fayu", "fr"},      {"hanyu", "ko"},
     {"riyu", "ja"},        {"taiyu", "th"},   {"deyu", "de"},
 };
+// clang-format on
 }  // namespace
 
 const LanguageInfo* languageInfo(LANGUAGE_TYPE n) {

@@ -55,8 +55,8 @@ void SoundManager::playTimeEffect(const std::string& file, float seconds) {
         timedBusy_ = false;  // no clock to wait on: don't stay silent for ever
         return;
     }
-    root->runAction(eng::Sequence::create(eng::DelayTime::create(seconds),
-                                          eng::CallFunc::create([this] { timedBusy_ = false; })));
+    root->runAction(
+        eng::Sequence::create(eng::DelayTime::create(seconds), eng::CallFunc::create([this] { timedBusy_ = false; })));
 }
 
 void SoundManager::playBgSound(const std::string& file) {

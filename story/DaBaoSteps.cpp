@@ -17,11 +17,13 @@ using namespace eng;
 
 namespace {
 
+// clang-format off
 const DaBaoMachine kMachines[] = {
     {"jiqi1", DABAO_PICK_BOX, &DataManager::setHeZi_He, &DaBaoView::addHeZi},
     {"jiqi2", DABAO_PICK_PATTERN, &DataManager::setHeZi_HuaWen, &DaBaoView::addHuaWen},
     {"jiqi3", DABAO_PICK_BOW, &DataManager::setHeZi_HuDieJie, &DaBaoView::addHuDieJie},
 };
+// clang-format on
 
 enum class Entry { Ride, Guide, Press, Finish };
 
@@ -32,6 +34,7 @@ struct StepRow {
     float rideTo;  // Ride: the box group's x at the stop
     int machine;   // Guide, Press: index into kMachines
 };
+// clang-format off
 const StepRow kSteps[] = {
     {DABAO_BOX_IN, Entry::Ride, 300, -1},
     {DABAO_PICK_BOX, Entry::Guide, 0, 0},
@@ -45,6 +48,7 @@ const StepRow kSteps[] = {
     {DABAO_BOX_OUT, Entry::Ride, 1524, -1},
     {DABAO_DONE, Entry::Finish, 0, -1},
 };
+// clang-format on
 
 const char* const kBeltLoop = "ygt_dabao/chuansong.mp3";
 const char* const kPressDown = "ygt_dabao/xiajiang.mp3";
@@ -76,18 +80,10 @@ void DaBaoView::changeStep(int value) {
     for (const StepRow& row : kSteps) {
         if (row.step != value) continue;
         switch (row.entry) {
-            case Entry::Ride:
-                rideTo(row.rideTo);
-                break;
-            case Entry::Guide:
-                guideMachine(kMachines[row.machine].name);
-                break;
-            case Entry::Press:
-                pressMachine(kMachines[row.machine].name, kMachines[row.machine].dress);
-                break;
-            case Entry::Finish:
-                finish();
-                break;
+            case Entry::Ride: rideTo(row.rideTo); break;
+            case Entry::Guide: guideMachine(kMachines[row.machine].name); break;
+            case Entry::Press: pressMachine(kMachines[row.machine].name, kMachines[row.machine].dress); break;
+            case Entry::Finish: finish(); break;
         }
         return;
     }

@@ -27,9 +27,7 @@ const char* const kPlaceholders[] = {"xianglian", "erhuan", "shouzhuo", "jiezhi"
 // The parts the machines add; hidden until then.
 const char* const kBoxParts[] = {"yingzi", "hezi", "huawen", "gaizi", "hudiejie"};
 
-const char* placeholderOf(int guanKa) {
-    return guanKa >= 1 && guanKa <= 5 ? kPlaceholders[guanKa - 1] : nullptr;
-}
+const char* placeholderOf(int guanKa) { return guanKa >= 1 && guanKa <= 5 ? kPlaceholders[guanKa - 1] : nullptr; }
 
 void showPicture(Node* node, const std::string& picture) {
     if (!node) return;

@@ -96,8 +96,8 @@ void DaTingView::addDuiHua_GuanKa() {
         icon->runAction(Animate::create(Animation::create(pictures, kIconSeconds).get()));
     // The icon rests on the chosen kind for 0.6 s before the bubble closes.
     double open = static_cast<double>(pictures.size()) * kIconSeconds + kPopSeconds;
-    bubble->runAction(Sequence::create(popIn(), DelayTime::create(open), popOut(),
-                                       CallFunc::create([this] { addDuiHua_GuKe(); })));
+    bubble->runAction(
+        Sequence::create(popIn(), DelayTime::create(open), popOut(), CallFunc::create([this] { addDuiHua_GuKe(); })));
 }
 
 void DaTingView::addDuiHua_GuKe() {

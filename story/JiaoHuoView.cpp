@@ -69,12 +69,14 @@ void JiaoHuoView::addGuKe() {
 }
 
 void JiaoHuoView::changeStep(int value) {
+    // clang-format off
     static const StepEntry kEntries[] = {
         {JIAOHU_COME, &JiaoHuoView::addGuKe},
         {JIAOHU_GIVE, &JiaoHuoView::showGuide},
         {JIAOHU_THANK, &JiaoHuoView::showThanks},
         {JIAOHU_LEAVE, &JiaoHuoView::leave},
     };
+    // clang-format on
     step = value;
     for (const StepEntry& entry : kEntries)
         if (entry.step == value) (this->*entry.enter)();
@@ -117,9 +119,9 @@ void JiaoHuoView::leave() {
     RefPtr<Action> walk = guke ? RefPtr<Action>(MoveTo::create(kWalkOutSeconds, kOffStage))
                                : RefPtr<Action>(DelayTime::create(kWalkOutSeconds));
     (guke ? guke : static_cast<Node*>(this))
-        ->runAction(Sequence::create(
-            DelayTime::create(kStepEndAfter),
-            CallFunc::create([this] { addChild(BaseView::createView<StepEndView>().get()); }),
-            DelayTime::create(kWalkOutAfter), walk,
-            CallFunc::create([] { ScreenManager::getInstance()->changeScene(SCENE_DATING, false); })));
+        ->runAction(Sequence::create(DelayTime::create(kStepEndAfter),
+                                     CallFunc::create([this] { addChild(BaseView::createView<StepEndView>().get()); }),
+                                     DelayTime::create(kWalkOutAfter), walk, CallFunc::create([] {
+                                         ScreenManager::getInstance()->changeScene(SCENE_DATING, false);
+                                     })));
 }

@@ -6,7 +6,8 @@ namespace {
 constexpr int kTurns = 5;
 
 // Indexed by kind of jewellery.
-constexpr int kWorkshops[kTurns + 1] = {0, SCENE_XIANGLIAN, SCENE_ERHUAN, SCENE_SHOUZHUO, SCENE_JIEZHI, SCENE_XIONGZHEN};
+constexpr int kWorkshops[kTurns + 1] = {
+    0, SCENE_XIANGLIAN, SCENE_ERHUAN, SCENE_SHOUZHUO, SCENE_JIEZHI, SCENE_XIONGZHEN};
 }  // namespace
 
 int nextInRotation(int current) { return current <= kTurns - 1 ? current + 1 : 1; }

@@ -21,16 +21,15 @@ const char* const kCheer = "ygt_zhaoxiang/huanhu.mp3";
 void PaiZhaoView::onRun() {
     Size win = Director::getInstance()->getWinSize();
     ParManager::getInstance()->addParticle(kFireworks, Vec2(win.width / 2, win.height / 2));
-    runAction(Sequence::create(
-        DelayTime::create(kFrameAt), CallFunc::create([this] { addFrame(); }),
-        DelayTime::create(kSnapshotAt - kFrameAt), CallFunc::create([this] { addPaiZhao(); }),
-        DelayTime::create(kPackagingAt - kSnapshotAt),
-        CallFunc::create([] { ScreenManager::getInstance()->changeScene(SCENE_DABAO, true); })));
+    runAction(Sequence::create(DelayTime::create(kFrameAt), CallFunc::create([this] { addFrame(); }),
+                               DelayTime::create(kSnapshotAt - kFrameAt), CallFunc::create([this] { addPaiZhao(); }),
+                               DelayTime::create(kPackagingAt - kSnapshotAt),
+                               CallFunc::create([] { ScreenManager::getInstance()->changeScene(SCENE_DABAO, true); })));
 }
 
 void PaiZhaoView::addFrame() {
-    RefPtr<Node> frame =
-        ReaderManager::getInstance()->getActionNodeFromStudio(kFrameLayout, ALIGN_CENTER_TOP, SCALE_COVER, true, 1024, 680);
+    RefPtr<Node> frame = ReaderManager::getInstance()->getActionNodeFromStudio(kFrameLayout, ALIGN_CENTER_TOP,
+                                                                               SCALE_COVER, true, 1024, 680);
     if (!frame) return;  // logged by the reader; the moment goes on without its frame
     setUINode(frame.get());
     addChild(frame.get());

@@ -33,10 +33,12 @@ struct Button {
     void (QueDingView::*act)();
 };
 // Hit-tested in this order.
+// clang-format off
 const Button kButtons[] = {
     {"queding", &QueDingView::onQueDing},
     {"chongwan", &QueDingView::onChongWan},
 };
+// clang-format on
 
 Node* findNamed(Node* root, const std::string& name) {
     if (!root) return nullptr;
@@ -62,8 +64,8 @@ QueDingView* QueDingView::addToRootScene() {
 
 void QueDingView::onRun() {
     addGrayLayer();
-    RefPtr<Node> ui = ReaderManager::getInstance()->getActionNodeFromStudio(kLayout, ALIGN_CENTER, SCALE_FIT, true,
-                                                                             1024, 680);
+    RefPtr<Node> ui =
+        ReaderManager::getInstance()->getActionNodeFromStudio(kLayout, ALIGN_CENTER, SCALE_FIT, true, 1024, 680);
     if (ui) {  // a missing layout has been logged by the reader; the popup then only dims
         setUINode(ui.get());
         addChild(ui.get());

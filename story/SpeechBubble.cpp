@@ -33,9 +33,7 @@ void shrinkToFit(Label* label, const Node* bubble) {
 
 }  // namespace
 
-bool isBubbleReady(const Node* bubble) {
-    return bubble && bubble->isVisible() && bubble->getOpacity() == kBubbleReady;
-}
+bool isBubbleReady(const Node* bubble) { return bubble && bubble->isVisible() && bubble->getOpacity() == kBubbleReady; }
 
 Label* bubbleLabel(Node* bubble) {
     if (!bubble || bubble->getChildrenCount() == 0) return nullptr;

@@ -9,7 +9,7 @@
 namespace eng {
 class Label;
 class Node;
-}
+}  // namespace eng
 
 constexpr uint8_t kBubbleWaiting = 254;
 constexpr uint8_t kBubbleReady = 255;

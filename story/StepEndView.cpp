@@ -8,11 +8,13 @@ using namespace eng;
 
 namespace {
 const char* const kFanfare = "guankajieshu.mp3";
+// clang-format off
 const char* const kBursts[] = {
     "particle/jieshu/particle_cg1.plist",
     "particle/jieshu/particle_cg2.plist",
     "particle/jieshu/particle_cg3.plist",
 };
+// clang-format on
 }  // namespace
 
 void StepEndView::onRun() {

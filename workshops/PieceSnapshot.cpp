@@ -33,8 +33,8 @@ void savePieceForPackaging(Node* holder, Node* piece) {
     picture->getSprite()->setAnchorPoint({world.x / static_cast<float>(width), world.y / static_cast<float>(height)});
     ScreenManager* screens = ScreenManager::getInstance();
     const Size& size = piece->getContentSize();
-    picture->setContentSize(Size(size.width * screens->getScreenNodeScaleX(piece),
-                                 size.height * screens->getScreenNodeScaleY(piece)));
+    picture->setContentSize(
+        Size(size.width * screens->getScreenNodeScaleX(piece), size.height * screens->getScreenNodeScaleY(piece)));
     if (holder) {
         holder->addChild(picture.get());
         picture->setPosition(-static_cast<float>(width), -static_cast<float>(height));

@@ -32,11 +32,13 @@ Node* WorkshopView::part(const std::string& path) const {
 
 bool WorkshopView::loadLayouts(const std::string& background, const std::string& workArea) {
     ReaderManager* reader = ReaderManager::getInstance();
-    if (RefPtr<Node> bg = reader->getNodeFromStudio(background, ALIGN_CENTER, SCALE_COVER, kDesignWidth, kDesignHeight)) {
+    if (RefPtr<Node> bg =
+            reader->getNodeFromStudio(background, ALIGN_CENTER, SCALE_COVER, kDesignWidth, kDesignHeight)) {
         setUIBgNode(bg.get());
         addChild(bg.get());
     }
-    RefPtr<Node> ui = reader->getActionNodeFromStudio(workArea, ALIGN_CENTER, SCALE_FIT, true, kDesignWidth, kDesignHeight);
+    RefPtr<Node> ui =
+        reader->getActionNodeFromStudio(workArea, ALIGN_CENTER, SCALE_FIT, true, kDesignWidth, kDesignHeight);
     if (!ui) {
         log("%s: no work area %s, the workshop stays empty", typeName(), workArea.c_str());
         return false;

@@ -1,11 +1,10 @@
 #pragma once
 // The base of every workshop: one step machine over a loaded layout. The
 // pickers and the decoration list move it on with changeStep; the pickers
-// leave their choices by field name, the list keeps its decoration counter here. While a step waits for a tool, the base runs the
-// drag: it picks only that step's tool, computes the carried picture's working
-// point on every move and tells the concrete workshop, which decides what the
-// tool did. Which steps exist and what they do is the workshop's step table
-// (workshops/StepTable.h).
+// leave their choices by field name, the list keeps its decoration counter here. While a step waits for a tool, the
+// base runs the drag: it picks only that step's tool, computes the carried picture's working point on every move and
+// tells the concrete workshop, which decides what the tool did. Which steps exist and what they do is the workshop's
+// step table (workshops/StepTable.h).
 
 #include <functional>
 #include <map>

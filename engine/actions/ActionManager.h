@@ -2,8 +2,8 @@
 // Runs every node's actions once per frame. A node's actions pause while it is
 // off the stage and are dropped when it is cleaned up or destroyed.
 
-#include <unordered_map>
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/actions/Action.h"

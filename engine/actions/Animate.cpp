@@ -24,7 +24,8 @@ Animate::Animate(Animation* animation)
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     shown_ = -1;
-    if (!dynamic_cast<Sprite*>(target)) log("frame animation on a node that is not a sprite: '%s'", target->getName().c_str());
+    if (!dynamic_cast<Sprite*>(target))
+        log("frame animation on a node that is not a sprite: '%s'", target->getName().c_str());
 }
 
 void Animate::stop() {

@@ -12,8 +12,7 @@ namespace eng {
 class Animation : public Ref {
 public:
     // Missing pictures are kept as empty frames so timing stays as described.
-    static RefPtr<Animation> create(const std::vector<std::string>& pictures, double delayPerFrame,
-                                    unsigned loops = 1);
+    static RefPtr<Animation> create(const std::vector<std::string>& pictures, double delayPerFrame, unsigned loops = 1);
     size_t frameCount() const { return frames_.size(); }
     const std::string& framePicture(size_t i) const { return frames_[i]; }
     double getDelayPerUnit() const { return delay_; }

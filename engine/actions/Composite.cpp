@@ -19,9 +19,7 @@ std::vector<RefPtr<Action>> withoutNulls(std::vector<RefPtr<Action>> actions) {
 
 // --- Sequence ---
 
-RefPtr<Sequence> Sequence::create(std::vector<RefPtr<Action>> actions) {
-    return makeRef<Sequence>(std::move(actions));
-}
+RefPtr<Sequence> Sequence::create(std::vector<RefPtr<Action>> actions) { return makeRef<Sequence>(std::move(actions)); }
 
 Sequence::Sequence(std::vector<RefPtr<Action>> actions) : actions_(withoutNulls(std::move(actions))) {}
 

@@ -17,16 +17,16 @@ protected:
     RefPtr<ActionInterval> inner_;
 };
 
-#define ENG_DECLARE_EASE(Name)                                                                 \
-    class Name : public ActionEase {                                                           \
-    public:                                                                                    \
-        static RefPtr<Name> create(ActionInterval* inner) { return makeRef<Name>(inner); }      \
-        explicit Name(ActionInterval* inner) : ActionEase(inner) {}                            \
-        float ease(float t) const override;                                                    \
-        RefPtr<Action> clone() const override {                                                \
-            RefPtr<Action> c = inner_->clone();                                                \
-            return create(static_cast<ActionInterval*>(c.get()));                              \
-        }                                                                                      \
+#define ENG_DECLARE_EASE(Name)                                                             \
+    class Name : public ActionEase {                                                       \
+    public:                                                                                \
+        static RefPtr<Name> create(ActionInterval* inner) { return makeRef<Name>(inner); } \
+        explicit Name(ActionInterval* inner) : ActionEase(inner) {}                        \
+        float ease(float t) const override;                                                \
+        RefPtr<Action> clone() const override {                                            \
+            RefPtr<Action> c = inner_->clone();                                            \
+            return create(static_cast<ActionInterval*>(c.get()));                          \
+        }                                                                                  \
     };
 
 ENG_DECLARE_EASE(EaseBackIn)

@@ -12,8 +12,8 @@ struct EffectRequest {
     std::string path;
     unsigned handle = 0;  // given out by the engine, never 0
     bool loop = false;
-    float pan = 0.0f;     // -1 left .. 1 right
-    float gain = 1.0f;    // 0..1, before the effects volume
+    float pan = 0.0f;   // -1 left .. 1 right
+    float gain = 1.0f;  // 0..1, before the effects volume
 };
 
 class AudioBackend {

@@ -37,7 +37,8 @@ void AudioEngine::openChosenBackend() {
             backend_ = std::move(mixer);
             return;
         }
-        if (!deviceFailureReported_) logWarning("audio: no sound device (%s); sounds are recorded, not played", error.c_str());
+        if (!deviceFailureReported_)
+            logWarning("audio: no sound device (%s); sounds are recorded, not played", error.c_str());
         deviceFailureReported_ = true;
     }
     auto recording = std::make_unique<RecordingAudioBackend>();

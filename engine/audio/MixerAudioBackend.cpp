@@ -12,13 +12,10 @@ namespace {
 // Enough for the overlapping one-shots of a busy gesture plus a few loops.
 constexpr int kChannels = 32;
 
-int mixerVolume(float v) {
-    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
+int mixerVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
-std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(float musicVolume, float effectsVolume,
-                                                           std::string& error) {
+std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(float musicVolume, float effectsVolume, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;

@@ -37,8 +37,6 @@ void RecordingAudioBackend::stopEffect(unsigned handle) { add(SoundEventKind::St
 
 void RecordingAudioBackend::stopAllEffects() { add(SoundEventKind::StopAll); }
 
-void RecordingAudioBackend::setEffectsVolume(float volume) {
-    add(SoundEventKind::Volume, "effects", false, 0, volume);
-}
+void RecordingAudioBackend::setEffectsVolume(float volume) { add(SoundEventKind::Volume, "effects", false, 0, volume); }
 
 }  // namespace eng

@@ -9,11 +9,13 @@ struct KindName {
     SoundEventKind kind;
     const char* name;
 };
+// clang-format off
 constexpr KindName kKindNames[] = {
     {SoundEventKind::Music, "music"},         {SoundEventKind::StopMusic, "stop-music"},
     {SoundEventKind::Effect, "effect"},       {SoundEventKind::StopEffect, "stop-effect"},
     {SoundEventKind::StopAll, "stop-all"},    {SoundEventKind::Volume, "volume"},
 };
+// clang-format on
 }  // namespace
 
 const char* soundEventKindName(SoundEventKind kind) {
@@ -32,15 +34,12 @@ std::string SoundEvent::describe() const {
         case SoundEventKind::Effect:
             std::snprintf(buf, sizeof buf, " loop=%d handle=%u", loop ? 1 : 0, handle);
             return line + " " + file + buf;
-        case SoundEventKind::StopEffect:
-            std::snprintf(buf, sizeof buf, " handle=%u", handle);
-            return line + buf;
+        case SoundEventKind::StopEffect: std::snprintf(buf, sizeof buf, " handle=%u", handle); return line + buf;
         case SoundEventKind::Volume:
             std::snprintf(buf, sizeof buf, " %g", static_cast<double>(volume));
             return line + " " + file + buf;
         case SoundEventKind::StopMusic:
-        case SoundEventKind::StopAll:
-            break;
+        case SoundEventKind::StopAll: break;
     }
     return line;
 }

@@ -11,10 +11,10 @@ enum class SoundEventKind { Music, StopMusic, Effect, StopEffect, StopAll, Volum
 
 struct SoundEvent {
     SoundEventKind kind = SoundEventKind::Effect;
-    std::string file;       // resource name as asked; "music" or "effects" for Volume
+    std::string file;  // resource name as asked; "music" or "effects" for Volume
     bool loop = false;
-    unsigned handle = 0;    // Effect: the handle given out; StopEffect: the one asked for
-    float volume = 0.0f;    // Volume only
+    unsigned handle = 0;  // Effect: the handle given out; StopEffect: the one asked for
+    float volume = 0.0f;  // Volume only
 
     // One line, e.g. "effect click_btn.mp3 loop=0 handle=3".
     std::string describe() const;

@@ -15,12 +15,14 @@ struct LevelName {
     LogLevel level;
     const char* name;
 };
+// clang-format off
 constexpr LevelName kLevelNames[] = {
     {LogLevel::Debug, "debug"},
     {LogLevel::Info, "info"},
     {LogLevel::Warning, "warning"},
     {LogLevel::Error, "error"},
 };
+// clang-format on
 
 // Read once, before the first line: an unknown word keeps info and says so.
 bool g_badEnvLevel = false;
@@ -87,12 +89,12 @@ void logV(LogLevel level, const char* format, va_list args) {
 
 }  // namespace
 
-#define TRINKETTA_LOG_AT(name, level)         \
-    void name(const char* format, ...) {      \
-        va_list args;                         \
-        va_start(args, format);               \
-        logV(level, format, args);            \
-        va_end(args);                         \
+#define TRINKETTA_LOG_AT(name, level)    \
+    void name(const char* format, ...) { \
+        va_list args;                    \
+        va_start(args, format);          \
+        logV(level, format, args);       \
+        va_end(args);                    \
     }
 
 TRINKETTA_LOG_AT(logDebug, LogLevel::Debug)

@@ -58,13 +58,20 @@ class RefPtr {
 public:
     RefPtr() = default;
     RefPtr(std::nullptr_t) {}
-    RefPtr(T* p) : p_(p) { if (p_) p_->retain(); }
+    RefPtr(T* p) : p_(p) {
+        if (p_) p_->retain();
+    }
     RefPtr(const RefPtr& o) : RefPtr(o.p_) {}
     RefPtr(RefPtr&& o) noexcept : p_(o.p_) { o.p_ = nullptr; }
     template <typename U>
     RefPtr(const RefPtr<U>& o) : RefPtr(static_cast<T*>(o.get())) {}
-    ~RefPtr() { if (p_) p_->release(); }
-    RefPtr& operator=(RefPtr o) noexcept { std::swap(p_, o.p_); return *this; }
+    ~RefPtr() {
+        if (p_) p_->release();
+    }
+    RefPtr& operator=(RefPtr o) noexcept {
+        std::swap(p_, o.p_);
+        return *this;
+    }
 
     T* get() const { return p_; }
     T* operator->() const { return p_; }
@@ -92,10 +99,17 @@ public:
     WeakRef(T* p) { assign(p ? p->weakControl() : nullptr); }
     WeakRef(const WeakRef& o) { assign(o.control_); }
     WeakRef& operator=(const WeakRef& o) {
-        if (this != &o) { drop(); assign(o.control_); }
+        if (this != &o) {
+            drop();
+            assign(o.control_);
+        }
         return *this;
     }
-    WeakRef& operator=(T* p) { drop(); assign(p ? p->weakControl() : nullptr); return *this; }
+    WeakRef& operator=(T* p) {
+        drop();
+        assign(p ? p->weakControl() : nullptr);
+        return *this;
+    }
     ~WeakRef() { drop(); }
 
     T* get() const { return control_ && control_->object ? static_cast<T*>(control_->object) : nullptr; }
@@ -104,7 +118,10 @@ public:
     void reset() { drop(); }
 
 private:
-    void assign(WeakControl* c) { control_ = c; if (c) ++c->weakCount; }
+    void assign(WeakControl* c) {
+        control_ = c;
+        if (c) ++c->weakCount;
+    }
     void drop() {
         WeakControl* c = control_;
         control_ = nullptr;

@@ -7,8 +7,8 @@
 #include "engine/base/Ref.h"
 #include "engine/driver/NodePath.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/platform/Application.h"
 #include "engine/network/HttpDriverTopic.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -40,8 +40,7 @@ void Driver::addBuiltins() {
     addHttpDriverTopic(*this);
 }
 
-void Driver::addCommand(const std::string& name, int minArgs, int maxArgs, const std::string& usage,
-                        Handler handler) {
+void Driver::addCommand(const std::string& name, int minArgs, int maxArgs, const std::string& usage, Handler handler) {
     commands_[name] = Command{minArgs, maxArgs, usage, std::move(handler)};
 }
 

@@ -88,7 +88,8 @@ void registerDriverInputCommands(Driver& driver) {
     d.addCommand("drag", 4, 5, "X1 Y1 X2 Y2 [STEPS]", [&d](const Driver::Args& a, std::string& error) {
         Vec2 from, to;
         int steps;
-        if (!point(a, 0, from, error) || !point(a, 2, to, error) || !optionalCount(a, 4, 10, steps, error)) return false;
+        if (!point(a, 0, from, error) || !point(a, 2, to, error) || !optionalCount(a, 4, 10, steps, error))
+            return false;
         dragBetween(d, from, to, std::max(steps, 1));
         return true;
     });
@@ -96,7 +97,8 @@ void registerDriverInputCommands(Driver& driver) {
         const char* name;
         void (Driver::*fn)(Vec2, int);
     };
-    for (Phase phase : {Phase{"down", &Driver::touchDown}, Phase{"move", &Driver::touchMove}, Phase{"up", &Driver::touchUp}}) {
+    for (Phase phase :
+         {Phase{"down", &Driver::touchDown}, Phase{"move", &Driver::touchMove}, Phase{"up", &Driver::touchUp}}) {
         d.addCommand(phase.name, 2, 3, "X Y [FINGER]", [&d, phase](const Driver::Args& a, std::string& error) {
             Vec2 p;
             int id;

@@ -58,7 +58,8 @@ void printTree(const Driver& d, Node* n, int depth) {
     std::string label = n->getName().empty() ? "(unnamed)" : n->getName();
     std::string extra;
     if (auto* s = dynamic_cast<Sprite*>(n)) extra = " " + s->getFile();
-    d.out(indent + label + " [" + n->typeName() + (n->getTag() != Node::kInvalidTag ? " #" + std::to_string(n->getTag()) : "") +
+    d.out(indent + label + " [" + n->typeName() +
+          (n->getTag() != Node::kInvalidTag ? " #" + std::to_string(n->getTag()) : "") +
           (n->isVisible() ? "" : " hidden") + "]" + extra);
     for (const auto& c : n->getChildren()) printTree(d, c.get(), depth + 1);
 }

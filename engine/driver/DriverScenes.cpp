@@ -30,9 +30,8 @@ void registerDriverSceneCommands(Driver& driver) {
         auto scene = Scene::create();
         unsigned rgb = 0x6e5a78;
         if (a.size() > 1) rgb = static_cast<unsigned>(std::stoul(a[1], nullptr, 16));
-        auto backdrop = LayerColor::create({static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
-                                            static_cast<uint8_t>(rgb), 255},
-                                           win);
+        auto backdrop = LayerColor::create(
+            {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb), 255}, win);
         scene->addChild(backdrop.get());
         scene->addChild(layout.get());
         d->replaceScene(scene.get());

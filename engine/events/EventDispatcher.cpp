@@ -44,8 +44,9 @@ void EventDispatcher::removeEventListenersForTarget(const Node* node) {
             l->node_ = nullptr;
         }
     }
-    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [](const auto& l) { return !l->registered_; }),
-                     listeners_.end());
+    listeners_.erase(
+        std::remove_if(listeners_.begin(), listeners_.end(), [](const auto& l) { return !l->registered_; }),
+        listeners_.end());
 }
 
 void EventDispatcher::removeAllEventListeners() {
@@ -87,8 +88,9 @@ std::vector<RefPtr<T>> EventDispatcher::ordered() const {
             scene->collectInDrawOrder(drawOrder);
             for (size_t i = 0; i < drawOrder.size(); ++i) rank[drawOrder[i]] = i;
         }
-        graph.erase(std::remove_if(graph.begin(), graph.end(), [&](const RefPtr<T>& l) { return !rank.count(l->node_); }),
-                    graph.end());
+        graph.erase(
+            std::remove_if(graph.begin(), graph.end(), [&](const RefPtr<T>& l) { return !rank.count(l->node_); }),
+            graph.end());
         std::stable_sort(graph.begin(), graph.end(), [&](const RefPtr<T>& a, const RefPtr<T>& b) {
             size_t ra = rank[a->node_], rb = rank[b->node_];
             if (ra != rb) return ra > rb;

@@ -26,7 +26,7 @@ public:
     // are skipped with one log line per file.
     static std::vector<std::map<std::string, std::string>> loadArrayOfDicts(const std::string& resourceName);
     static std::vector<std::map<std::string, std::string>> arrayOfDicts(const PlistValue& root,
-                                                                       const std::string& sourceName);
+                                                                        const std::string& sourceName);
 
     // The XML text of a plist holding `root` (which parseString reads back equal).
     static std::string toXml(const PlistValue& root);

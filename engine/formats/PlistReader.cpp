@@ -35,11 +35,13 @@ public:
             const char* tag;
             PlistValue (Reader::*read)(const tinyxml2::XMLElement*, int);
         };
+        // clang-format off
         static const Kind kinds[] = {
             {"dict", &Reader::readDict},       {"array", &Reader::readArray}, {"string", &Reader::readString},
             {"data", &Reader::readString},     {"date", &Reader::readString}, {"integer", &Reader::readInteger},
             {"real", &Reader::readReal},       {"true", &Reader::readTrue},   {"false", &Reader::readFalse},
         };
+        // clang-format on
         for (const auto& k : kinds)
             if (tag == k.tag) return (this->*k.read)(e, depth);
         return fail(e, "unknown element <" + tag + ">");
@@ -68,7 +70,8 @@ private:
     PlistValue readDict(const tinyxml2::XMLElement* e, int depth) {
         PlistValue dict = PlistValue::dict();
         for (const tinyxml2::XMLElement* k = e->FirstChildElement(); k && error.empty(); k = k->NextSiblingElement()) {
-            if (std::string(k->Name()) != "key") return fail(k, std::string("<") + k->Name() + "> where a <key> belongs");
+            if (std::string(k->Name()) != "key")
+                return fail(k, std::string("<") + k->Name() + "> where a <key> belongs");
             std::string key;
             if (!textOf(k, key)) return {};
             const tinyxml2::XMLElement* v = k->NextSiblingElement();
@@ -187,8 +190,7 @@ std::vector<std::map<std::string, std::string>> Plist::arrayOfDicts(const PlistV
                 row[item.keys()[i]] = item.at(i).asString();
         }
     }
-    if (skipped)
-        log("plist %s: skipped %zu entries that are not plain dictionary values", sourceName.c_str(), skipped);
+    if (skipped) log("plist %s: skipped %zu entries that are not plain dictionary values", sourceName.c_str(), skipped);
     return rows;
 }
 

@@ -76,9 +76,7 @@ PlistValue PlistValue::dict() {
 
 int64_t PlistValue::asInt(int64_t def) const {
     // Reals outside the integer range would be undefined to convert.
-    auto fromReal = [def](double d) {
-        return (d > -9.2e18 && d < 9.2e18) ? static_cast<int64_t>(d) : def;
-    };
+    auto fromReal = [def](double d) { return (d > -9.2e18 && d < 9.2e18) ? static_cast<int64_t>(d) : def; };
     switch (type_) {
         case Type::Integer: return int_;
         case Type::Real: return fromReal(real_);
@@ -105,8 +103,10 @@ double PlistValue::asReal(double def) const {
 }
 
 bool PlistValue::asBool(bool def) const {
-    static const struct { const char* text; bool value; } words[] = {
-        {"true", true}, {"yes", true}, {"1", true}, {"false", false}, {"no", false}, {"0", false}};
+    static const struct {
+        const char* text;
+        bool value;
+    } words[] = {{"true", true}, {"yes", true}, {"1", true}, {"false", false}, {"no", false}, {"0", false}};
     switch (type_) {
         case Type::Boolean: return bool_;
         case Type::Integer: return int_ != 0;

@@ -15,7 +15,7 @@ HttpClient* HttpClient::getInstance() {
     static HttpClient* instance = [] {
         if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)  // before any thread exists
             log("http: the network library did not start; requests will fail");
-        Director::getInstance();                // the worker posts to it; make it here, not there
+        Director::getInstance();  // the worker posts to it; make it here, not there
         // Exit must not wait on a slow server; callbacks are left alone, the game is gone.
         std::atexit([] { HttpClient::getInstance()->worker_.reset(); });
         return new HttpClient();  // lives for the whole process
@@ -62,7 +62,8 @@ void HttpClient::deliver(uint64_t id, const HttpResponse& response) {
     callbacks_.erase(it);
     history_.finished(id, response.succeed, response.responseCode, response.errorText);
     if (!response.succeed)
-        log("http: %.100s %.200s failed: %.200s", response.tag.empty() ? "-" : response.tag.c_str(), response.url.c_str(), response.errorText.c_str());
+        log("http: %.100s %.200s failed: %.200s", response.tag.empty() ? "-" : response.tag.c_str(),
+            response.url.c_str(), response.errorText.c_str());
     if (callback) callback(response);
 }
 

@@ -76,8 +76,8 @@ void HttpWorker::startWaitingJobs() {
             waiting_.pop_front();
         }
         auto transfer = std::make_unique<CurlTransfer>(job.id, job.url, job.tag, job.limits, job.timeoutSeconds);
-        CURLMcode rc = transfer->handle() ? curl_multi_add_handle(multiOf(multi_), transfer->handle())
-                                          : CURLM_BAD_EASY_HANDLE;
+        CURLMcode rc =
+            transfer->handle() ? curl_multi_add_handle(multiOf(multi_), transfer->handle()) : CURLM_BAD_EASY_HANDLE;
         if (rc != CURLM_OK) {
             HttpResponse failed;
             failed.tag = job.tag;

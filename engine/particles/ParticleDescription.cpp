@@ -12,7 +12,11 @@ namespace {
 
 using D = ParticleDescription;
 
-struct FloatKey { const char* key; float D::*field; };
+struct FloatKey {
+    const char* key;
+    float D::*field;
+};
+// clang-format off
 const FloatKey kFloatKeys[] = {
     {"emissionRate", &D::emissionRate},   {"duration", &D::duration},
     {"life", &D::life},                   {"lifeVariance", &D::lifeVariance},
@@ -23,27 +27,41 @@ const FloatKey kFloatKeys[] = {
     {"startRotation", &D::startRotation}, {"startRotationVariance", &D::startRotationVariance},
     {"endRotation", &D::endRotation},     {"endRotationVariance", &D::endRotationVariance},
 };
+// clang-format on
 
-struct VecKey { const char* key; Vec2 D::*field; };
+struct VecKey {
+    const char* key;
+    Vec2 D::*field;
+};
 const VecKey kVecKeys[] = {{"gravity", &D::gravity}, {"sourcePositionVariance", &D::sourcePositionVariance}};
 
-struct ColorKey { const char* key; Color4F D::*field; };
+struct ColorKey {
+    const char* key;
+    Color4F D::*field;
+};
+// clang-format off
 const ColorKey kColorKeys[] = {
     {"startColor", &D::startColor}, {"startColorVariance", &D::startColorVariance},
     {"endColor", &D::endColor},     {"endColorVariance", &D::endColorVariance},
 };
+// clang-format on
 
 const char* const kOtherKeys[] = {"maxParticles", "texture", "additive", "positionType"};
 
 // A cap far above any effect we make; it keeps a hostile file from asking for gigabytes.
 constexpr int kParticleCap = 10000;
 
-struct PositionTypeName { const char* name; ParticlePositionType type; };
+struct PositionTypeName {
+    const char* name;
+    ParticlePositionType type;
+};
+// clang-format off
 const PositionTypeName kPositionTypes[] = {
     {"free", ParticlePositionType::Free},
     {"relative", ParticlePositionType::Relative},
     {"grouped", ParticlePositionType::Grouped},
 };
+// clang-format on
 
 bool readFloat(const PlistValue& v, float& out) {
     double d = v.asReal(NAN);
@@ -126,10 +144,8 @@ ParticleDescription ParticleDescription::fromPlist(const PlistValue& dict, const
         if (v && !reader(*v)) note(unusable, key);
     };
     for (const auto& k : kFloatKeys) take(k.key, [&](const PlistValue& v) { return readFloat(v, d.*k.field); });
-    for (const auto& k : kVecKeys)
-        take(k.key, [&](const PlistValue& v) { return readVec(v, d.*k.field); });
-    for (const auto& k : kColorKeys)
-        take(k.key, [&](const PlistValue& v) { return readColor(v, d.*k.field); });
+    for (const auto& k : kVecKeys) take(k.key, [&](const PlistValue& v) { return readVec(v, d.*k.field); });
+    for (const auto& k : kColorKeys) take(k.key, [&](const PlistValue& v) { return readColor(v, d.*k.field); });
     take("maxParticles", [&](const PlistValue& v) {
         float f;
         if (!readFloat(v, f)) return false;

@@ -19,9 +19,9 @@ enum class ParticlePositionType {
 };
 
 struct ParticleDescription {
-    float emissionRate = 10;     // particles per second
-    int maxParticles = 100;      // most alive at once
-    float duration = -1;         // seconds of emission; negative: for ever
+    float emissionRate = 10;  // particles per second
+    int maxParticles = 100;   // most alive at once
+    float duration = -1;      // seconds of emission; negative: for ever
     float life = 1, lifeVariance = 0;
     float speed = 100, speedVariance = 0;
     float angle = 90, angleVariance = 0;  // degrees, 0 = right, 90 = up

@@ -47,7 +47,8 @@ uint8_t toByte(float unit, unsigned scale) {
 RefPtr<ParticleSystem> ParticleSystem::create(const std::string& plistFile) {
     PlistValue dict = Plist::loadFile(plistFile);
     // The reader has already logged why a file gave nothing.
-    ParticleDescription d = dict.isNull() ? ParticleDescription::empty() : ParticleDescription::fromPlist(dict, plistFile);
+    ParticleDescription d =
+        dict.isNull() ? ParticleDescription::empty() : ParticleDescription::fromPlist(dict, plistFile);
     return createWithDescription(d, plistFile);
 }
 
@@ -214,8 +215,9 @@ void ParticleSystem::advanceParticles(float dt) {
         p.size = std::max(0.0f, p.size + p.sizeDelta * dt);
         p.rotation += p.rotationDelta * dt;
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.timeLeft <= 0; }),
-                     particles_.end());
+    particles_.erase(
+        std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.timeLeft <= 0; }),
+        particles_.end());
 }
 
 void ParticleSystem::update(float dt) {

@@ -77,7 +77,7 @@ public:
 
 private:
     struct Particle {
-        Vec2 pos;          // in the space of its position type, see storeFromNode()
+        Vec2 pos;  // in the space of its position type, see storeFromNode()
         Vec2 velocity;
         Vec2 gravity;
         Color4F color, colorDelta;

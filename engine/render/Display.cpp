@@ -56,14 +56,10 @@ private:
 KeyCode translateKey(SDL_Keycode k) {
     switch (k) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            return KeyCode::Back;
-        case SDLK_RETURN:
-            return KeyCode::Enter;
-        case SDLK_SPACE:
-            return KeyCode::Space;
-        default:
-            return KeyCode::None;
+        case SDLK_AC_BACK: return KeyCode::Back;
+        case SDLK_RETURN: return KeyCode::Enter;
+        case SDLK_SPACE: return KeyCode::Space;
+        default: return KeyCode::None;
     }
 }
 
@@ -74,9 +70,7 @@ void WindowDisplay::pumpEvents(const InputHandler& in) {
     };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT:
-                call(in.quit);
-                break;
+            case SDL_QUIT: call(in.quit); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                     call(in.touchBegan, 0, toWorld(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
@@ -104,20 +98,16 @@ void WindowDisplay::pumpEvents(const InputHandler& in) {
                     call(in.keyPressed, translateKey(e.key.keysym.sym));
                 break;
             case SDL_KEYUP:
-                if (translateKey(e.key.keysym.sym) != KeyCode::None) call(in.keyReleased, translateKey(e.key.keysym.sym));
+                if (translateKey(e.key.keysym.sym) != KeyCode::None)
+                    call(in.keyReleased, translateKey(e.key.keysym.sym));
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) call(in.background);
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) call(in.foreground);
                 break;
-            case SDL_APP_WILLENTERBACKGROUND:
-                call(in.background);
-                break;
-            case SDL_APP_DIDENTERFOREGROUND:
-                call(in.foreground);
-                break;
-            default:
-                break;
+            case SDL_APP_WILLENTERBACKGROUND: call(in.background); break;
+            case SDL_APP_DIDENTERFOREGROUND: call(in.foreground); break;
+            default: break;
         }
     }
 }

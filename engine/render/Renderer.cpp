@@ -31,8 +31,8 @@ void Renderer::clear(Color4B c) {
     SDL_RenderClear(device_);
 }
 
-void Renderer::drawQuad(Texture* texture, const AffineTransform& toWorld, Size size, const Rect& source,
-                        Color4B color, BlendMode blend) {
+void Renderer::drawQuad(Texture* texture, const AffineTransform& toWorld, Size size, const Rect& source, Color4B color,
+                        BlendMode blend) {
     Vec2 corners[4] = {toWorld.apply(Vec2(0, 0)), toWorld.apply(Vec2(size.width, 0)),
                        toWorld.apply(Vec2(0, size.height)), toWorld.apply(Vec2(size.width, size.height))};
     drawQuadCorners(texture, corners, source, color, blend);
@@ -59,7 +59,8 @@ void Renderer::drawQuadCorners(Texture* texture, const Vec2 corners[4], const Re
     const float uv[4][2] = {{u0, vBottom}, {u1, vBottom}, {u0, vTop}, {u1, vTop}};
     int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i)
-        vertices_.push_back({corners[i].x, targetH - corners[i].y, color.r, color.g, color.b, color.a, uv[i][0], uv[i][1]});
+        vertices_.push_back(
+            {corners[i].x, targetH - corners[i].y, color.r, color.g, color.b, color.a, uv[i][0], uv[i][1]});
     const int order[6] = {0, 1, 2, 2, 1, 3};
     for (int k : order) indices_.push_back(base + k);
     ++stats_.quads;
@@ -68,9 +69,11 @@ void Renderer::drawQuadCorners(Texture* texture, const Vec2 corners[4], const Re
 void Renderer::flush() {
     if (vertices_.empty()) return;
     if (batchTexture_)
-        SDL_SetTextureBlendMode(batchTexture_, batchBlend_ == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(batchTexture_,
+                                batchBlend_ == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     else
-        SDL_SetRenderDrawBlendMode(device_, batchBlend_ == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(device_,
+                                   batchBlend_ == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "vertex layout matches SDL_Vertex");
     SDL_RenderGeometry(device_, batchTexture_, reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
                        static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indices_.size()));

@@ -66,8 +66,8 @@ private:
     void applyTarget();
     void applyClip();
     struct Clip {
-        Rect rect;          // world space, already cut by the enclosing clips
-        size_t targetDepth; // number of pushed targets when it was pushed
+        Rect rect;           // world space, already cut by the enclosing clips
+        size_t targetDepth;  // number of pushed targets when it was pushed
     };
     std::vector<Clip> clips_;
     bool clipEmpty_ = false;  // the active clip has no area: nothing draws

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/actions/ActionManager.h"
-#include "engine/base/Log.h"
 #include "engine/base/JsonWriter.h"
+#include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
@@ -258,7 +258,8 @@ size_t Node::getNumberOfRunningActions() const {
 void Node::scheduleUpdate() {
     if (updateScheduled_) return;
     updateScheduled_ = true;
-    Director::getInstance()->getScheduler()->scheduleUpdate(this, [this](float dt) { update(dt); }, !running_);
+    Director::getInstance()->getScheduler()->scheduleUpdate(
+        this, [this](float dt) { update(dt); }, !running_);
 }
 
 void Node::unscheduleUpdate() {
@@ -274,7 +275,8 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld, uint8
     if (!visible_) return;
     AffineTransform toWorld = parentToWorld * getNodeToParentTransform();
     uint8_t opacity = static_cast<uint8_t>(opacity_ * parentOpacity / 255);
-    Color3B color{static_cast<uint8_t>(color_.r * parentColor.r / 255), static_cast<uint8_t>(color_.g * parentColor.g / 255),
+    Color3B color{static_cast<uint8_t>(color_.r * parentColor.r / 255),
+                  static_cast<uint8_t>(color_.g * parentColor.g / 255),
                   static_cast<uint8_t>(color_.b * parentColor.b / 255)};
     // What the children inherit: this node's displayed values, or (not cascading) none of them.
     uint8_t childOpacity = cascadeOpacity_ ? opacity : 255;

@@ -111,15 +111,13 @@ void UserDefault::load() {
     removeStaleTemporaries(path);
     std::string text, error;
     switch (readFileContents(path, text, error)) {
-        case FileRead::Missing:
-            return;
+        case FileRead::Missing: return;
         case FileRead::Failed:
             logWarning("settings: cannot read %s (%s); using defaults, nothing is saved this run", path.c_str(),
                        error.c_str());
             readOnly_ = true;
             return;
-        case FileRead::Ok:
-            break;
+        case FileRead::Ok: break;
     }
     rapidjson::Document parsed;
     parsed.Parse(text.c_str(), text.size());
@@ -128,10 +126,9 @@ void UserDefault::load() {
         store_->doc.CopyFrom(parsed, store_->doc.GetAllocator());
         return;
     }
-    std::string why = parsed.HasParseError()
-                          ? std::string(rapidjson::GetParseError_En(parsed.GetParseError())) + " at byte " +
-                                std::to_string(parsed.GetErrorOffset())
-                          : "not a JSON object";
+    std::string why = parsed.HasParseError() ? std::string(rapidjson::GetParseError_En(parsed.GetParseError())) +
+                                                   " at byte " + std::to_string(parsed.GetErrorOffset())
+                                             : "not a JSON object";
     std::string aside = moveAside(path, error);
     if (aside.empty())
         logWarning("settings: %s is damaged (%s) and could not be moved aside (%s); using defaults", path.c_str(),

@@ -15,6 +15,7 @@ float actionCurve(float t) {
 
 float straight(float t) { return t; }
 
+// clang-format off
 const Easing kEasings[] = {
     {"linear", straight, false},
     {"quadIn", actionCurve<EaseQuadIn>, false},
@@ -27,6 +28,7 @@ const Easing kEasings[] = {
     {"backOut", actionCurve<EaseBackOut>, false},
     {"step", straight, true},
 };
+// clang-format on
 
 }  // namespace
 

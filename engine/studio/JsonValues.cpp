@@ -31,8 +31,9 @@ float readNumber(const rapidjson::Value& v, const std::string& what) {
 
 float readNumberIn(const rapidjson::Value& v, const std::string& what, float low, float high) {
     float f = readNumber(v, what);
-    if (f < low || f > high) failValue(what + " must be " + std::to_string(static_cast<int>(low)) + ".." +
-                                       std::to_string(static_cast<int>(high)));
+    if (f < low || f > high)
+        failValue(what + " must be " + std::to_string(static_cast<int>(low)) + ".." +
+                  std::to_string(static_cast<int>(high)));
     return f;
 }
 

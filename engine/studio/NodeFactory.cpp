@@ -34,6 +34,7 @@ RefPtr<Node> createProgress(const NodeDescription& d) {
     return bar;
 }
 
+// clang-format off
 const NodeType kTypes[] = {
     {"node", Vec2(0, 0), createNode},
     {"sprite", Vec2(0.5f, 0.5f), createSprite},
@@ -41,6 +42,7 @@ const NodeType kTypes[] = {
     {"particle", Vec2(0.5f, 0.5f), createParticle},
     {"progress", Vec2(0.5f, 0.5f), createProgress},
 };
+// clang-format on
 
 void applyCommon(Node& node, const NodeDescription& d) {
     node.setName(d.name);

@@ -37,6 +37,7 @@ E readChoice(const Value& v, const std::string& what, const std::pair<const char
 
 constexpr std::pair<const char*, BlendMode> kBlends[] = {{"normal", BlendMode::Normal},
                                                          {"additive", BlendMode::Additive}};
+// clang-format off
 constexpr std::pair<const char*, TextHAlign> kAligns[] = {
     {"left", TextHAlign::Left}, {"center", TextHAlign::Center}, {"right", TextHAlign::Right}};
 constexpr std::pair<const char*, TextVAlign> kVAligns[] = {
@@ -101,7 +102,9 @@ struct Field {
     const char* key;
     void (*read)(const Value& v, const std::string& what, NodeDescription& d);
 };
+// clang-format on
 
+// clang-format off
 const Field kFields[] = {
     {"tag", [](const Value& v, const std::string& w, NodeDescription& d) { d.tag = readInteger(v, w); }},
     {"position", [](const Value& v, const std::string& w, NodeDescription& d) { d.position = readPair(v, w); }},
@@ -129,6 +132,7 @@ const Field kFields[] = {
     {"direction", [](const Value& v, const std::string& w, NodeDescription& d) { d.direction = readDirection(v, w); }},
     {"frames", readFrames},
 };
+// clang-format on
 
 // The name comes first so that every later problem is reported under it.
 std::string readNamePath(const Value& v, const std::string& parentPath, size_t index, NodeDescription& d) {

@@ -22,13 +22,17 @@ KeyValue readScaleValue(const rapidjson::Value& v, const std::string& what) {
 
 KeyValue readNumberValue(const rapidjson::Value& v, const std::string& what) { return {readNumber(v, what), 0, {}}; }
 KeyValue readByteValue(const rapidjson::Value& v, const std::string& what) { return {float(readByte(v, what)), 0, {}}; }
-KeyValue readFlagValue(const rapidjson::Value& v, const std::string& what) { return {readBool(v, what) ? 1.f : 0.f, 0, {}}; }
+KeyValue readFlagValue(const rapidjson::Value& v, const std::string& what) {
+    return {readBool(v, what) ? 1.f : 0.f, 0, {}};
+}
 KeyValue readTextValue(const rapidjson::Value& v, const std::string& what) { return {0, 0, readString(v, what)}; }
 
 void applyPosition(Node& n, const KeyValue& v) { n.setPosition(v.x, v.y); }
 void applyScale(Node& n, const KeyValue& v) { n.setScale(v.x, v.y); }
 void applyRotation(Node& n, const KeyValue& v) { n.setRotation(v.x); }
-void applyOpacity(Node& n, const KeyValue& v) { n.setOpacity(static_cast<uint8_t>(std::lround(std::clamp(v.x, 0.f, 255.f)))); }
+void applyOpacity(Node& n, const KeyValue& v) {
+    n.setOpacity(static_cast<uint8_t>(std::lround(std::clamp(v.x, 0.f, 255.f))));
+}
 void applyVisible(Node& n, const KeyValue& v) { n.setVisible(v.x != 0); }
 
 void applyPicture(Node& n, const KeyValue& v) {
@@ -37,6 +41,7 @@ void applyPicture(Node& n, const KeyValue& v) {
     if (sprite && sprite->getFile() != v.text) sprite->setTexture(v.text);
 }
 
+// clang-format off
 const TrackProperty kProperties[] = {
     {"position", readPairValue, applyPosition, false, nullptr},
     {"scale", readScaleValue, applyScale, false, nullptr},
@@ -45,6 +50,7 @@ const TrackProperty kProperties[] = {
     {"visible", readFlagValue, applyVisible, true, nullptr},
     {"picture", readTextValue, applyPicture, true, "sprite"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -23,8 +23,7 @@ BidiParagraph resolveBidi(const std::u32string& paragraph, bool rtlIfNeutral) {
     fribidi_get_bracket_types(chars, len, types.data(), brackets.data());
     FriBidiParType base = rtlIfNeutral ? FRIBIDI_PAR_WRTL : FRIBIDI_PAR_WLTR;
     // 0 means fribidi gave up; the plain paragraph direction is the best guess then.
-    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), len, &base, levels.data()) == 0)
-        return out;
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), len, &base, levels.data()) == 0) return out;
     out.rtl = FRIBIDI_IS_RTL(base);
     for (size_t i = 0; i < levels.size(); ++i) out.levels[i] = static_cast<uint8_t>(std::max<int>(levels[i], 0));
     return out;
@@ -49,7 +48,10 @@ std::vector<LevelRun> visualRuns(const std::vector<uint8_t>& levels, size_t begi
     }
     for (int level = highest; level >= lowestOdd && level > 0; --level) {
         for (size_t i = 0; i < runs.size();) {
-            if (runs[i].level < level) { ++i; continue; }
+            if (runs[i].level < level) {
+                ++i;
+                continue;
+            }
             size_t j = i;
             while (j < runs.size() && runs[j].level >= level) ++j;
             std::reverse(runs.begin() + static_cast<long>(i), runs.begin() + static_cast<long>(j));

@@ -61,9 +61,7 @@ FontCache& cache() {
 
 }  // namespace
 
-TTF_Font* openFont(const FontFace& face, int pixelSize, int outline) {
-    return cache().open(face, pixelSize, outline);
-}
+TTF_Font* openFont(const FontFace& face, int pixelSize, int outline) { return cache().open(face, pixelSize, outline); }
 
 void closeAllFonts() { cache().closeAll(); }
 

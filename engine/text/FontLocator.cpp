@@ -35,7 +35,9 @@ template <typename T, void (*Destroy)(T*)>
 struct FcHandle {
     T* p;
     explicit FcHandle(T* ptr) : p(ptr) {}
-    ~FcHandle() { if (p) Destroy(p); }
+    ~FcHandle() {
+        if (p) Destroy(p);
+    }
     FcHandle(const FcHandle&) = delete;
     FcHandle& operator=(const FcHandle&) = delete;
 };
@@ -50,8 +52,8 @@ Matched describe(FcPattern* font, char32_t sample) {
     FcPatternGetInteger(font, FC_INDEX, 0, &index);
     m.face = FontFace{reinterpret_cast<const char*>(file), index};
     FcCharSet* chars = nullptr;
-    m.hasSample = FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) == FcResultMatch && chars &&
-                  FcCharSetHasChar(chars, sample);
+    m.hasSample =
+        FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) == FcResultMatch && chars && FcCharSetHasChar(chars, sample);
     return m;
 }
 

@@ -107,10 +107,9 @@ void Label::updateLayout() {
     fonts_ = std::make_unique<FontSet>(lang.tag, static_cast<int>(std::lround(fontSize_)));
     int wrap = dimensions_.width > 0 ? std::max(1, static_cast<int>(dimensions_.width) - 2 * outline_) : 0;
     block_ = std::make_unique<TextBlock>(layoutText(text_, *fonts_, wrap));
-    renderedSize_ = block_->lines.empty()
-                        ? Size()
-                        : Size(static_cast<float>(block_->width + 2 * outline_),
-                               static_cast<float>(block_->height() + 2 * outline_));
+    renderedSize_ = block_->lines.empty() ? Size()
+                                          : Size(static_cast<float>(block_->width + 2 * outline_),
+                                                 static_cast<float>(block_->height() + 2 * outline_));
     Node::setContentSize(Size(dimensions_.width > 0 ? dimensions_.width : renderedSize_.width,
                               dimensions_.height > 0 ? dimensions_.height : renderedSize_.height));
 }

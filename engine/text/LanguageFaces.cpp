@@ -8,6 +8,7 @@ namespace {
 
 // Han characters without a language hint use the Simplified Chinese face;
 // Japanese text has them in its own face already.
+// clang-format off
 constexpr LanguageFace kFaces[] = {
     {"en", "Noto Sans:lang=en:weight=bold", U'A', Script::Latin, false},
     {"zh-cn", "Noto Sans CJK SC:lang=zh-cn:weight=bold", 0x4E2D, Script::Han, false},
@@ -23,15 +24,18 @@ constexpr LanguageFace kFaces[] = {
     {"th", "Noto Sans Thai:lang=th:weight=bold", 0x0E01, Script::Thai, false},
     {"de", "Noto Sans:lang=de:weight=bold", 0x00DF, Script::Latin, false},
 };
+// clang-format on
 
 struct ScriptFallback {
     Script script;
     const char* tag;
 };
+// clang-format off
 constexpr ScriptFallback kScriptFaces[] = {
     {Script::Latin, "en"},  {Script::Greek, "en"}, {Script::Cyrillic, "ru"}, {Script::Arabic, "ar"},
     {Script::Thai, "th"},   {Script::Han, "zh-cn"}, {Script::Kana, "ja"},    {Script::Hangul, "ko"},
 };
+// clang-format on
 
 std::string primarySubtag(const std::string& tag) { return tag.substr(0, tag.find('-')); }
 

@@ -17,6 +17,7 @@ struct ScriptRange {
 };
 
 // Sorted by first code point; gaps are Common.
+// clang-format off
 constexpr ScriptRange kScripts[] = {
     {0x0041, 0x005A, Script::Latin},    {0x0061, 0x007A, Script::Latin},    {0x00AA, 0x00AA, Script::Latin},
     {0x00BA, 0x00BA, Script::Latin},    {0x00C0, 0x00D6, Script::Latin},    {0x00D8, 0x00F6, Script::Latin},
@@ -32,18 +33,21 @@ constexpr ScriptRange kScripts[] = {
     {0xFF61, 0xFF9F, Script::Kana},     {0xFFA0, 0xFFDC, Script::Hangul},   {0xFFE0, 0xFFE6, Script::Han},
     {0x20000, 0x3FFFF, Script::Han},
 };
+// clang-format on
 
+// clang-format off
 constexpr Range kMarks[] = {
     {0x0300, 0x036F}, {0x0483, 0x0489}, {0x064B, 0x065F}, {0x0670, 0x0670}, {0x06D6, 0x06DC},
     {0x06DF, 0x06E4}, {0x06E7, 0x06E8}, {0x06EA, 0x06ED}, {0x0E31, 0x0E31}, {0x0E34, 0x0E3A},
     {0x0E47, 0x0E4E}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x200C, 0x200D}, {0x20D0, 0x20FF},
     {0x302A, 0x302F}, {0x3099, 0x309A}, {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F},
 };
+// clang-format on
 
 template <typename T, size_t N>
 const T* findRange(const T (&table)[N], char32_t c) {
-    auto it = std::upper_bound(std::begin(table), std::end(table), c,
-                               [](char32_t v, const T& r) { return v < r.first; });
+    auto it =
+        std::upper_bound(std::begin(table), std::end(table), c, [](char32_t v, const T& r) { return v < r.first; });
     if (it == std::begin(table)) return nullptr;
     --it;
     return c <= it->last ? &*it : nullptr;

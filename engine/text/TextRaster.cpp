@@ -64,7 +64,8 @@ Image paintText(const TextBlock& block, const FontSet& fonts, int width, int hei
         bool outlinePass = pass == 0;
         for (size_t k = 0; k < block.lines.size(); ++k) {
             const TextLine& line = block.lines[k];
-            int left = o + static_cast<int>(std::lround(alignShare(h) * static_cast<float>(width - 2 * o - line.width)));
+            int left =
+                o + static_cast<int>(std::lround(alignShare(h) * static_cast<float>(width - 2 * o - line.width)));
             int lineTop = top + static_cast<int>(k) * block.lineHeight;
             if (lineTop >= height || lineTop + block.lineHeight <= 0) continue;
             for (const TextPiece& piece : line.pieces) {

@@ -36,7 +36,10 @@ std::u32string decodeUtf8(const std::string& utf8) {
         bool ok = true;
         for (int k = 1; k < len; ++k) {
             auto b = static_cast<unsigned char>(utf8[i + k]);
-            if ((b & 0xC0) != 0x80) { ok = false; break; }
+            if ((b & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
             c = (c << 6) | (b & 0x3F);
         }
         // Overlong forms, surrogates and values past U+10FFFF are as bad as stray bytes.

@@ -15,12 +15,14 @@ constexpr float kFrontWidth = 0.25f;
 struct CornerFlip {
     bool fromRight, fromTop;
 };
+// clang-format off
 constexpr CornerFlip kCorners[] = {
     {true, true},    // TopRight
     {false, true},   // TopLeft
     {true, false},   // BottomRight
     {false, false},  // BottomLeft
 };
+// clang-format on
 }  // namespace
 
 RefPtr<FadeOutTiles> FadeOutTiles::create(double duration, int cols, int rows, TileCorner from) {
@@ -52,7 +54,8 @@ void FadeOutTiles::startWithTarget(Node* target) {
 void FadeOutTiles::update(float t) {
     if (!grid_) return;
     for (int row = 0; row < rows_; ++row)
-        for (int col = 0; col < cols_; ++col) grid_->setTileProgress(col, row, tileProgress(col, row, cols_, rows_, from_, t));
+        for (int col = 0; col < cols_; ++col)
+            grid_->setTileProgress(col, row, tileProgress(col, row, cols_, rows_, from_, t));
 }
 
 void FadeOutTiles::stop() {

@@ -17,12 +17,14 @@ struct DirectionName {
     const char* name;
 };
 
+// clang-format off
 constexpr DirectionName kDirectionNames[] = {
     {ProgressDirection::LeftToRight, "left_to_right"},
     {ProgressDirection::RightToLeft, "right_to_left"},
     {ProgressDirection::BottomToTop, "bottom_to_top"},
     {ProgressDirection::TopToBottom, "top_to_bottom"},
 };
+// clang-format on
 
 // The shown part as fractions of the bar, in local space (y up): x0, y0, x1, y1.
 struct Span {

@@ -139,7 +139,7 @@ private:
     bool dragging_ = false;
     bool touchMoved_ = false;
     Vec2 touchStart_, touchLast_;
-    Vec2 lastStep_;                  // local movement of the last move event
+    Vec2 lastStep_;  // local movement of the last move event
     unsigned long lastStepFrame_ = 0;
 
     Motion motion_ = Motion::None;
@@ -147,7 +147,7 @@ private:
     float tweenTime_ = 0;
     double tweenElapsed_ = 0;
     std::function<float(float)> tweenEase_;
-    Vec2 velocity_;                  // gliding speed, local pixels per second
+    Vec2 velocity_;  // gliding speed, local pixels per second
 };
 
 }  // namespace eng

@@ -9,8 +9,8 @@
 namespace eng {
 
 namespace {
-constexpr int kMarginCells = 1;     // live cells beyond each edge of the view
-constexpr size_t kSpareCells = 2;   // free cells kept beyond the most ever live
+constexpr int kMarginCells = 1;    // live cells beyond each edge of the view
+constexpr size_t kSpareCells = 2;  // free cells kept beyond the most ever live
 }  // namespace
 
 RefPtr<TableView> TableView::create(TableViewDataSource* source, Size viewSize) {

@@ -11,7 +11,7 @@ using namespace eng;
 
 void DecorationListView::onRun() {
     RefPtr<Node> ui = ReaderManager::getInstance()->getActionNodeFromStudio("ygt_csb/list.csb", ALIGN_RIGHT_CENTER,
-                                                                           SCALE_FIT, true, 1024, 680);
+                                                                            SCALE_FIT, true, 1024, 680);
     // Without its layout the list has no table; the workshop waits, but nothing breaks.
     if (!ui) ui = Node::create();
     setUINode(ui.get());

@@ -61,5 +61,6 @@ bool decorationsComplete(const ListRow& row, Node* root) {
 }
 
 void markDecorationSlots(ListKind kind, Node* root, float factor) {
-    for (Node* slot : allDecorationSlots(listRow(kind), root)) HeadManager::getInstance()->addParticleGuideHead(slot, factor);
+    for (Node* slot : allDecorationSlots(listRow(kind), root))
+        HeadManager::getInstance()->addParticleGuideHead(slot, factor);
 }

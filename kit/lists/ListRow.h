@@ -35,7 +35,7 @@ struct DecorationGroup {
 struct ListRow {
     const char* listClass;
     const char* iconClass;
-    const char* piece;  // under the workshop's layout; celebrates when every slot is filled
+    const char* piece;    // under the workshop's layout; celebrates when every slot is filled
     const char* holders;  // path of the node whose children (chains, bases, earrings) hold the slots
     bool visibleHoldersOnly;
     const char* slotName;     // "": every child of a holder that is not in notSlots

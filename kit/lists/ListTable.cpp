@@ -2,6 +2,7 @@
 
 namespace {
 
+// clang-format off
 const ListRow kRows[] = {
     {"XiangLianZhuangShiListView", "XiangLianZhuangShiListIconView", "xianglian", "xianglian/xianglian", true, "",
      {"zhushi", ""}, TapPlacement::CycleSlots, "", SureSparkle::Small,
@@ -20,6 +21,7 @@ const ListRow kRows[] = {
      {{"ygt_2/ui/ygt_zhuangshi_ui", "icon_zhuangban_erhuan_zhuangshi", 0}},
      17},
 };
+// clang-format on
 
 }  // namespace
 

@@ -44,7 +44,8 @@ void blinkAreas(const PickerPreviewPlan& plan, Node* parent, PickerHost& host, i
             if (area->getOpacity() == 255) continue;
             area->stopAllActions();
             area->setOpacity(254);
-            area->runAction(RepeatForever::create(Sequence::create(FadeTo::create(0.5, 100), FadeTo::create(0.5, 254))));
+            area->runAction(
+                RepeatForever::create(Sequence::create(FadeTo::create(0.5, 100), FadeTo::create(0.5, 254))));
             host.addYanSe(area.get(), colour);
         }
     }

@@ -40,9 +40,9 @@ struct PickerStepRule {
 struct PickerRow {
     const char* className;
     const char* sceneFile;
-    int align;        // ALIGNTYPE
-    int comeIn;       // TOOL_COME_ROTAION
-    int exitOut;      // TOOL_COME_ROTAION
+    int align;    // ALIGNTYPE
+    int comeIn;   // TOOL_COME_ROTAION
+    int exitOut;  // TOOL_COME_ROTAION
     const char* optionKey;
     const char* field;
     float tickScale;
@@ -50,7 +50,9 @@ struct PickerRow {
     int nextStep;
     PickerStepRule whileStep;
 
-    const char* fieldAt(int step) const { return whileStep.whenStep && step == whileStep.whenStep ? whileStep.field : field; }
+    const char* fieldAt(int step) const {
+        return whileStep.whenStep && step == whileStep.whenStep ? whileStep.field : field;
+    }
     int nextAt(int step) const { return whileStep.whenStep && step == whileStep.whenStep ? whileStep.next : nextStep; }
 };
 

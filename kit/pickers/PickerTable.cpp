@@ -15,6 +15,7 @@ constexpr int SHOUZHUO_MOULD_IN = 14;
 constexpr int XIONGZHEN_SHOW_BASE = 2, XIONGZHEN_FILL_SLOT = 4;
 
 // In the order of PickerKind.
+// clang-format off
 const PickerRow kRows[] = {
     {"XiangLianYuanShiView", "ygt_csb/1_yuanshi.csb", ALIGN_RIGHT_CENTER, COME_FROM_RIGHT, EXIT_TO_RIGHT, "yuanshi",
      "stone", 1, {P::PlaceStone, "yuanshi/yuanshi", "", "ygt_1/sy/ygt_shi", "yuanshi/yuanshi_yingzi"},
@@ -42,6 +43,7 @@ const PickerRow kRows[] = {
     {"XiongZhenYanSeView", "ygt_csb/5_yanse.csb", ALIGN_CENTER_BOTTOM, COME_FROM_BOTTOM, EXIT_TO_BOTTOM,
      "xiongzhen_yanse", "colour", 1, {P::BlinkAreas, "dizuo", "yanse"}, XIONGZHEN_FILL_SLOT, {}},
 };
+// clang-format on
 
 static_assert(sizeof(kRows) / sizeof(kRows[0]) == static_cast<size_t>(PickerKind::XiongZhenYanSe) + 1,
               "one row per picker kind");

@@ -9,8 +9,8 @@
 using namespace eng;
 
 void PickerView::onRun() {
-    RefPtr<Node> ui = ReaderManager::getInstance()->getActionNodeFromStudio(row_.sceneFile, row_.align, SCALE_FIT,
-                                                                           true, 1024, 680);
+    RefPtr<Node> ui =
+        ReaderManager::getInstance()->getActionNodeFromStudio(row_.sceneFile, row_.align, SCALE_FIT, true, 1024, 680);
     // Without its layout the panel stays empty but still slides, so the workshop is not stuck behind it.
     if (!ui) ui = Node::create();
     setUINode(ui.get());
@@ -38,7 +38,8 @@ PickerHost* PickerView::getPickerHost() const {
 void PickerView::leave() {
     addExitAction(row_.exitOut, true);
     runAction(Sequence::create(DelayTime::create(kSlideSeconds), CallFunc::create([this] {
-                                   if (PickerHost* host = getPickerHost()) host->changeStep(row_.nextAt(host->getStep()));
+                                   if (PickerHost* host = getPickerHost())
+                                       host->changeStep(row_.nextAt(host->getStep()));
                                    removeFromParent();
                                })));
 }

@@ -15,7 +15,8 @@ struct Result {
 };
 
 Result runTrinketta(const std::string& args) {
-    std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + TRINKETTA_BINARY + "' " + args + " 2>&1";
+    std::string cmd =
+        std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + TRINKETTA_BINARY + "' " + args + " 2>&1";
     Result r{-1, ""};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -62,7 +63,8 @@ TEST(TrinkettaBinary, CommandsAlsoComeOnStandardInput) {
 }
 
 TEST(TrinkettaBinary, NoDisplayForAWindowIsAClearErrorNotACrash) {
-    std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 '") + TRINKETTA_BINARY + "' 2>&1";
+    std::string cmd =
+        std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 '") + TRINKETTA_BINARY + "' 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     ASSERT_TRUE(p);
     std::string out;

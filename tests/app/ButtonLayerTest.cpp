@@ -79,8 +79,8 @@ TEST_P(ButtonBarLayout, ClosedBarSitsInTheTopCornersClearOfTheCutOut) {
     // "next" is placed from the full window width, whatever the cut-out.
     EXPECT_AT(button("mainbtn_next"), Vec2(c.win.width - 60 * g.item, c.win.height - 60 * g.item));
     for (const char* name : {"mainbtn_set_on", "mainbtn_map", "mainbtn_next"}) EXPECT_TRUE(shown(button(name))) << name;
-    for (const char* name : {"mainbtn_set_off", "mainbtn_home", "mainbtn_music_on", "mainbtn_music_off", "mainbtn_save",
-                             "mainbtn_common"})
+    for (const char* name :
+         {"mainbtn_set_off", "mainbtn_home", "mainbtn_music_on", "mainbtn_music_off", "mainbtn_save", "mainbtn_common"})
         EXPECT_FALSE(shown(button(name))) << name;
     EXPECT_NEAR(button("mainbtn_home")->getScaleX(), g.item, 1e-4f);
 }

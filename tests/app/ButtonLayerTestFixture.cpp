@@ -17,9 +17,9 @@ using namespace eng;
 
 namespace {
 
-const char* const kBarPictures[] = {"mainbtn_set_on", "mainbtn_set_off", "mainbtn_home",
+const char* const kBarPictures[] = {"mainbtn_set_on",   "mainbtn_set_off",   "mainbtn_home",
                                     "mainbtn_music_on", "mainbtn_music_off", "mainbtn_next",
-                                    "mainbtn_save", "mainbtn_common", "mainbtn_map"};
+                                    "mainbtn_save",     "mainbtn_common",    "mainbtn_map"};
 
 const char* const kSounds[] = {"click_btn.mp3", "chuxian.mp3", "doudou.mp3", "daojuchuxian.mp3",
                                "printscreen/xiangji.mp3"};

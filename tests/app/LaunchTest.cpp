@@ -103,7 +103,8 @@ TEST_F(Launch, BackKeyOpensOneExitDialogEvenOverTheConsent) {
         events->keyReleased(KeyCode::Back);
     }
     int dialogs = 0;
-    for (const auto& c : Director::getInstance()->getRunningScene()->getChildren()) dialogs += c->getName() == "tuichu_view";
+    for (const auto& c : Director::getInstance()->getRunningScene()->getChildren())
+        dialogs += c->getName() == "tuichu_view";
     EXPECT_EQ(dialogs, 1);
     setExitDialogFactory(nullptr);
 }
@@ -115,10 +116,12 @@ TEST_F(Launch, LogoLeadsToTheTitleBehindTheLoadingScreen) {
     wait(0.5);
     EXPECT_EQ(ScreenManager::getInstance()->getCurrentScene(), SCENE_HOME);
     int loading = 0;
-    for (const auto& c : EffectLayer::getInstance()->getChildren()) loading += std::string(c->typeName()) == "LoadingView";
+    for (const auto& c : EffectLayer::getInstance()->getChildren())
+        loading += std::string(c->typeName()) == "LoadingView";
     EXPECT_EQ(loading, 1);
     wait(3.0);
     loading = 0;
-    for (const auto& c : EffectLayer::getInstance()->getChildren()) loading += std::string(c->typeName()) == "LoadingView";
+    for (const auto& c : EffectLayer::getInstance()->getChildren())
+        loading += std::string(c->typeName()) == "LoadingView";
     EXPECT_EQ(loading, 0) << "gone 3 s after the change";
 }

@@ -11,10 +11,10 @@
 #include "app/PrintScreenManager.h"
 #include "app/PrintScreenView.h"
 #include "app/ScreenManager.h"
+#include "desktop/DesktopHost.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/LayerColor.h"
-#include "desktop/DesktopHost.h"
 #include "host/HostBridge.h"
 
 using namespace eng;
@@ -310,5 +310,6 @@ TEST_P(PrintScreenWindows, StretchedCardKeepsItsButtonsRoundAndThePictureInCore)
 
 INSTANTIATE_TEST_SUITE_P(Windows, PrintScreenWindows,
                          ::testing::Values(CardWindow{"design", Size(1024, 680)}, CardWindow{"wide", Size(1280, 720)},
-                                           CardWindow{"tablet", Size(1024, 768)}, CardWindow{"large", Size(2048, 1360)}),
+                                           CardWindow{"tablet", Size(1024, 768)},
+                                           CardWindow{"large", Size(2048, 1360)}),
                          [](const auto& info) { return std::string(info.param.name); });

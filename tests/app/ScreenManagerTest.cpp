@@ -55,7 +55,8 @@ protected:
         AppDelegate::launchGame();
         ScreenManager* s = screens();
         for (int scene = SCENE_HOME; scene <= SCENE_JIAOHUO; ++scene)
-            s->registerScene(scene, marked(std::to_string(scene), scene >= SCENE_XIANGLIAN && scene <= SCENE_XIONGZHEN));
+            s->registerScene(scene,
+                             marked(std::to_string(scene), scene >= SCENE_XIANGLIAN && scene <= SCENE_XIONGZHEN));
         // Start from the story, away from the logo's own timer.
         s->changeScene(SCENE_JUQING, false);
         hostCalls_->clear();

@@ -84,10 +84,16 @@ TEST_F(DesktopHostTest, LanguageFromTheLocale) {
         const char* locale;
         int language;
     } cases[] = {
-        {"fr_FR.UTF-8", 9}, {"zh_TW.UTF-8", 1}, {"en_GB", 2},      {"ar_EG.UTF-8", 3}, {"pt_BR", 4},
-        {"es_MX.UTF-8", 5}, {"vi_VN", 6},       {"id_ID", 7},      {"in_ID", 7},       {"ru_RU.KOI8-R", 8},
-        {"ko_KR.UTF-8", 10}, {"JA_JP", 11},     {"th_TH", 12},     {"de_DE@euro", 13}, {"de", 13},
-        {"C", 2},           {"POSIX", 2},       {"", 2},           {"nl_NL.UTF-8", 2}, {"fre_FR", 2},
+        {"fr_FR.UTF-8", 9},  {"zh_TW.UTF-8", 1},
+        {"en_GB", 2},        {"ar_EG.UTF-8", 3},
+        {"pt_BR", 4},        {"es_MX.UTF-8", 5},
+        {"vi_VN", 6},        {"id_ID", 7},
+        {"in_ID", 7},        {"ru_RU.KOI8-R", 8},
+        {"ko_KR.UTF-8", 10}, {"JA_JP", 11},
+        {"th_TH", 12},       {"de_DE@euro", 13},
+        {"de", 13},          {"C", 2},
+        {"POSIX", 2},        {"", 2},
+        {"nl_NL.UTF-8", 2},  {"fre_FR", 2},
     };
     for (const auto& c : cases) EXPECT_EQ(languageFromLocale(c.locale), c.language) << "'" << c.locale << "'";
 }
@@ -132,7 +138,8 @@ TEST_F(DesktopHostTest, OnlyWebAndStoreLinksReachTheBrowser) {
 
 TEST_F(DesktopHostTest, NoAdvertisingAndNoBanner) {
     DesktopHost host = makeHost();
-    for (const char* ad : {"showBanner", "hideBanner", "showInterstitial", "showRewardVideo", "showSplash", "onAllInit"})
+    for (const char* ad :
+         {"showBanner", "hideBanner", "showInterstitial", "showRewardVideo", "showSplash", "onAllInit"})
         EXPECT_TRUE(host.callVoid(ad)) << ad;
     EXPECT_EQ(host.callText("getBannerHeight"), "0");
     EXPECT_TRUE(launched_.empty());
@@ -141,8 +148,8 @@ TEST_F(DesktopHostTest, NoAdvertisingAndNoBanner) {
 TEST_F(DesktopHostTest, ScreenshotsGetNewNamesInThePicturesFolder) {
     fs::create_directories(home_ / "config");
     std::ofstream(home_ / "config" / "user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
-                                                        << "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
-                                                        << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+                                                       << "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+                                                       << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
     env_.set("XDG_CONFIG_HOME", (home_ / "config").c_str());
     DesktopHost host = makeHost();
 

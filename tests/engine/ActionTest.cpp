@@ -37,9 +37,8 @@ TEST_F(Actions, SequenceCallbacksFireOnTheFramesTheirTimesAreReached) {
 
 TEST_F(Actions, IntervalsLandExactlyOnTheirEndValues) {
     auto n = onStage();
-    n->runAction(Spawn::create(MoveTo::create(0.5, {300, 200}), ScaleTo::create(0.25, 2.0f),
-                               FadeTo::create(0.5, 100), RotateBy::create(0.5, 90),
-                               TintTo::create(0.5, {10, 20, 30})));
+    n->runAction(Spawn::create(MoveTo::create(0.5, {300, 200}), ScaleTo::create(0.25, 2.0f), FadeTo::create(0.5, 100),
+                               RotateBy::create(0.5, 90), TintTo::create(0.5, {10, 20, 30})));
     frames(15);
     EXPECT_FLOAT_EQ(n->getScaleX(), 2.0f);
     EXPECT_NEAR(n->getPositionX(), 150, 0.01);
@@ -72,7 +71,8 @@ TEST_F(Actions, EasesStartAndEndWhereTheirActionDoes) {
 TEST_F(Actions, RepeatAndRepeatForeverCarryTimeAcrossRounds) {
     auto n = onStage();
     int count = 0;
-    n->runAction(Repeat::create(Sequence::create(DelayTime::create(0.25), CallFunc::create([&] { ++count; })).get(), 3));
+    n->runAction(
+        Repeat::create(Sequence::create(DelayTime::create(0.25), CallFunc::create([&] { ++count; })).get(), 3));
     frames(15);
     EXPECT_EQ(count, 1);
     frames(30);
@@ -81,7 +81,8 @@ TEST_F(Actions, RepeatAndRepeatForeverCarryTimeAcrossRounds) {
     EXPECT_EQ(count, 3);
 
     int ticks = 0;
-    auto forever = RepeatForever::create(Sequence::create(DelayTime::create(0.1), CallFunc::create([&] { ++ticks; })).get());
+    auto forever =
+        RepeatForever::create(Sequence::create(DelayTime::create(0.1), CallFunc::create([&] { ++ticks; })).get());
     forever->setTag(1200);
     n->runAction(forever.get());
     frames(60);

@@ -4,11 +4,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "support/TestScene.h"
 #include "engine/driver/Driver.h"
 #include "engine/driver/NodePath.h"
 #include "engine/render/Image.h"
 #include "support/EngineFixture.h"
+#include "support/TestScene.h"
 
 using namespace eng;
 
@@ -55,8 +55,8 @@ TEST_F(DriverScript, DragMovesTheGemAndTheScreenshotAndDumpShowIt) {
 }
 
 TEST_F(DriverScript, BadLinesStopTheScriptWithStatusTwo) {
-    const char* bad[] = {"jump 1 2", "tap 1", "tap x 2", "wait -1", "tap-node nowhere", "print", "print nothing",
-                         "drag 1 2 3 4 many", "key home", "screenshot \"unclosed"};
+    const char* bad[] = {"jump 1 2", "tap 1",         "tap x 2",           "wait -1",  "tap-node nowhere",
+                         "print",    "print nothing", "drag 1 2 3 4 many", "key home", "screenshot \"unclosed"};
     for (const char* line : bad) {
         EXPECT_EQ(run(std::string("wait 0\n") + line + "\nprint time\n"), 2) << line;
     }

@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NodeGeometry,
     ::testing::Values(BoxCase{"corner anchor", {10, 20}, {0, 0}, {100, 50}, 1, 1, 0, {10, 20, 100, 50}},
                       BoxCase{"centre anchor", {100, 100}, {0.5f, 0.5f}, {100, 50}, 1, 1, 0, {50, 75, 100, 50}},
-                      BoxCase{"scaled about the anchor", {100, 100}, {0.5f, 0.5f}, {100, 50}, 2, 3, 0, {0, 25, 200, 150}},
+                      BoxCase{
+                          "scaled about the anchor", {100, 100}, {0.5f, 0.5f}, {100, 50}, 2, 3, 0, {0, 25, 200, 150}},
                       BoxCase{"mirrored", {100, 100}, {0, 0}, {100, 50}, -1, 1, 0, {0, 100, 100, 50}},
                       // Clockwise 90°: the wide box stands up, the anchor corner stays put.
                       BoxCase{"rotated clockwise", {0, 0}, {0, 0}, {100, 50}, 1, 1, 90, {0, -100, 50, 100}}),

@@ -37,9 +37,9 @@ TEST(Ref, DeferredScopesDeleteOnceWhenTheOutermostCloses) {
             RefPtr<Counted> p = makeRef<Counted>(&deaths);
             RefPtr<Counted> revived;
             Counted* raw = p.get();
-            p.reset();             // queued
-            revived = raw;         // taken again before the scope closes
-            revived.reset();       // queued a second time: must not be deleted twice
+            p.reset();        // queued
+            revived = raw;    // taken again before the scope closes
+            revived.reset();  // queued a second time: must not be deleted twice
         }
         EXPECT_EQ(deaths, 0);
     }

@@ -17,8 +17,8 @@ protected:
         host_ = useScriptedHost();
         root_ = eng::Scene::create();
         eng::Director::getInstance()->runWithScene(root_.get());
-        for (eng::Node* layer : {static_cast<eng::Node*>(MainLayer::getInstance()),
-                                 static_cast<eng::Node*>(UiLayer::getInstance())}) {
+        for (eng::Node* layer :
+             {static_cast<eng::Node*>(MainLayer::getInstance()), static_cast<eng::Node*>(UiLayer::getInstance())}) {
             layer->removeFromParentAndCleanup(true);
             layer->setPositionY(0);
             root_->addChild(layer);

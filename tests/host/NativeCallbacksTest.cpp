@@ -29,7 +29,9 @@ TEST_F(HostTest, HostCallbacksRunOnTheNextFrameOnTheEngineThread) {
         {"ADRewardVideoManager.onRewardVideoCloseComplete", nullptr,
          [](const Logged& logged) { return musicVolume() == 1.0f && logged("closed after the reward"); }},
         {"ADInterstialManager.onInterstitialSuccess", nullptr,
-         [](const Logged& logged) { return DataManager::getInstance()->getInterstitialSuccess() && logged("badges wanted"); }},
+         [](const Logged& logged) {
+             return DataManager::getInstance()->getInterstitialSuccess() && logged("badges wanted");
+         }},
         {"ADInterstialManager.onInterstitialCloseComplete", nullptr,
          [](const Logged& logged) { return musicVolume() == 1.0f && logged("closed after the reward"); }},
         {"ADBannerManager.onBannerSuccess", nullptr,
@@ -37,7 +39,9 @@ TEST_F(HostTest, HostCallbacksRunOnTheNextFrameOnTheEngineThread) {
         {"ADBannerManager.onBannerClose", nullptr,
          [](const Logged&) { return DataManager::getInstance()->getBannerClose(); }},
         {"APPListManager.setAppList", "com.a,com.b",
-         [](const Logged&) { return DataManager::getInstance()->getAppList() == std::vector<std::string>{"com.a", "com.b"}; }},
+         [](const Logged&) {
+             return DataManager::getInstance()->getAppList() == std::vector<std::string>{"com.a", "com.b"};
+         }},
     };
     const Logged seen = [this](const char* part) { return logged(part); };
     // The reward-video side only notes the closes, at debug level.
@@ -76,11 +80,7 @@ TEST_F(HostTest, HostCallbackSetAppListSplitsAtEveryComma) {
         const char* text;
         std::vector<std::string> list;
     } cases[] = {
-        {"a,,b", {"a", "", "b"}},
-        {",a", {"", "a"}},
-        {"a,b,", {"a", "b"}},
-        {"", {}},
-        {nullptr, {}},
+        {"a,,b", {"a", "", "b"}}, {",a", {"", "a"}}, {"a,b,", {"a", "b"}}, {"", {}}, {nullptr, {}},
     };
     for (const auto& c : cases) {
         DataManager::getInstance()->setAppList({"stale"});

@@ -65,7 +65,12 @@ TEST_F(SDKManagerBanner, StatesThroughARun) {
         std::function<void()> act;
         BannerState expected;
     } steps[] = {
-        {"the title wants no banner", [] { enter(SCENE_HOME); SDKManager::getInstance()->showBanner(); }, none},
+        {"the title wants no banner",
+         [] {
+             enter(SCENE_HOME);
+             SDKManager::getInstance()->showBanner();
+         },
+         none},
         {"a banner loading on the title only marks success", [&] { bannerLoaded(); }, loadedOnly},
         {"the shop hall shows it, layers up by height + 15", [] { enter(SCENE_DATING); }, shown},
         {"a second success changes nothing", [&] { bannerLoaded(); }, shown},

@@ -15,8 +15,8 @@
 using namespace eng;
 
 namespace {
-const char* const kSounds[] = {"drop_music.mp3", "daojuchuxian.mp3", "chuxian.mp3", "wancheng.mp3",
-                               "printscreen/xiangji.mp3", "shua.mp3"};
+const char* const kSounds[] = {"drop_music.mp3", "daojuchuxian.mp3",        "chuxian.mp3",
+                               "wancheng.mp3",   "printscreen/xiangji.mp3", "shua.mp3"};
 }
 
 void EffectStage::SetUp() {

@@ -71,11 +71,14 @@ TEST_F(Par, TheNamedBurstsUseTheirFilesAndSounds) {
         const char* file;
         std::vector<std::string> sounds;
     } cases[] = {
-        {[](Node* n) { ParManager::getInstance()->addChuXianParticle(n); }, "particle/chuxian/xiaoxing.plist",
+        {[](Node* n) { ParManager::getInstance()->addChuXianParticle(n); },
+         "particle/chuxian/xiaoxing.plist",
          {"chuxian.mp3"}},
-        {[](Node* n) { ParManager::getInstance()->addWanChengParticle(n, true); }, "particle/wancheng/lihua.plist",
+        {[](Node* n) { ParManager::getInstance()->addWanChengParticle(n, true); },
+         "particle/wancheng/lihua.plist",
          {"wancheng.mp3"}},
-        {[](Node* n) { ParManager::getInstance()->addWanChengParticle(n, false); }, "particle/wancheng/lihua.plist",
+        {[](Node* n) { ParManager::getInstance()->addWanChengParticle(n, false); },
+         "particle/wancheng/lihua.plist",
          {}},
     };
     for (const Case& c : cases) {

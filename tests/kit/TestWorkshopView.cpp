@@ -14,10 +14,12 @@ struct ToolUse {
     const char* tool;
     Vec2 workingPoint;  // factors of the dragged picture's size
 };
+// clang-format off
 const ToolUse kTools[] = {
     {TestWorkshopView::KNOCK, "tool/chuizi", {-0.67f, 0.2f}},
     {TestWorkshopView::SAND, "tool/shazhi", {-0.3f, 0.3f}},
 };
+// clang-format on
 
 const ToolUse* toolOf(int step) {
     for (const ToolUse& use : kTools)
@@ -28,8 +30,8 @@ const ToolUse* toolOf(int step) {
 }  // namespace
 
 void TestWorkshopView::onRun() {
-    RefPtr<Node> layout = ReaderManager::getInstance()->getNodeFromStudio("test_workshop.csb", ALIGN_CENTER, SCALE_FIT,
-                                                                          1024, 680);
+    RefPtr<Node> layout =
+        ReaderManager::getInstance()->getNodeFromStudio("test_workshop.csb", ALIGN_CENTER, SCALE_FIT, 1024, 680);
     if (!layout) return;
     setUINode(layout.get());
     addChild(layout.get());

@@ -24,14 +24,15 @@ namespace {
 
 const std::string kBuilt = TRINKETTA_RESOURCES;
 const fs::path kRepo = fs::path(TRINKETTA_TEST_DATA).parent_path().parent_path();
-const std::vector<std::string> kGameDirs = {"app", "state", "kit", "story", "workshops", "host", "promotion", "privacy"};
+const std::vector<std::string> kGameDirs = {"app",       "state", "kit",       "story",
+                                            "workshops", "host",  "promotion", "privacy"};
 
 const std::vector<std::string> kLanguageWords = {"zhongwen", "yingyu",  "alaboyu", "putaoyayu", "xibanyayu",
                                                  "yuenanyu", "yinniyu", "eyu",     "fayu",      "hanyu",
                                                  "riyu",     "taiyu",   "deyu"};
-const std::vector<std::string> kTextIds = {"juqing1",        "juqing2",          "duihua_guanka1", "duihua_guanka2",
-                                           "duihua_guanka3", "duihua_guanka4",   "duihua_guanka5", "duihua_dianzhang",
-                                           "jiaohuo1",       "jiaohuo2",         "jiaohuo3"};
+const std::vector<std::string> kTextIds = {"juqing1",        "juqing2",        "duihua_guanka1", "duihua_guanka2",
+                                           "duihua_guanka3", "duihua_guanka4", "duihua_guanka5", "duihua_dianzhang",
+                                           "jiaohuo1",       "jiaohuo2",       "jiaohuo3"};
 
 std::vector<std::string> numbers(int from, int to) {
     std::vector<std::string> out;
@@ -257,7 +258,8 @@ TEST(ResourceCheckTool, ReportsMisspeltNames) {
     ResourceFolder folder(kBuilt);
     const std::string data = std::string(TRINKETTA_TEST_DATA) + "/resources/";
     auto scene = resources::sceneResourceNames(resources::readText(data + "misspelt.csb"), "misspelt.csb");
-    auto code = resources::quotedResourceNames(resources::readText(data + "misspelt_source.txt"), "misspelt_source.txt");
+    auto code =
+        resources::quotedResourceNames(resources::readText(data + "misspelt_source.txt"), "misspelt_source.txt");
 
     std::vector<std::string> missing;
     for (const auto& m : resources::missingFrom(folder, scene)) missing.push_back(m.name + " @ " + m.where);
@@ -284,9 +286,9 @@ TEST(ResourceCheckTool, FindsOnlyWholeResourceLiterals) {
 
 TEST(ResourceCheckTool, ResolvesBareNamesThroughTheSearchPaths) {
     ResourceFolder folder(kBuilt);
-    EXPECT_TRUE(folder.resolves("hei.png"));         // common/
-    EXPECT_TRUE(folder.resolves("caidanchu.mp3"));   // sound/
-    EXPECT_TRUE(folder.resolves("sound/bg.mp3"));    // from the root
+    EXPECT_TRUE(folder.resolves("hei.png"));        // common/
+    EXPECT_TRUE(folder.resolves("caidanchu.mp3"));  // sound/
+    EXPECT_TRUE(folder.resolves("sound/bg.mp3"));   // from the root
     EXPECT_FALSE(folder.resolves("bg.png"));
     EXPECT_FALSE(folder.resolves(""));
 }

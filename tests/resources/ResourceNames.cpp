@@ -22,7 +22,7 @@ bool endsWith(const std::string& s, const std::string& tail) {
 }
 
 bool looksLikeResourceName(const std::string& s) {
-    if (s.empty() || s.front() == '.') return false;  // a bare extension: the tail of a built name
+    if (s.empty() || s.front() == '.') return false;                // a bare extension: the tail of a built name
     if (s.find_first_of("%{}") != std::string::npos) return false;  // a format, not a name
     for (const char* ext : kExtensions)
         if (endsWith(s, ext)) return true;

@@ -7,6 +7,7 @@ TEST(DataManagerStringVector, SplitsAtEverySeparatorKeepingInnerEmptyPieces) {
         const char* text;
         std::vector<std::string> pieces;
     };
+    // clang-format off
     const Case cases[] = {
         {"a,b,,c", {"a", "b", "", "c"}},
         {"a,b,", {"a", "b"}},
@@ -15,6 +16,7 @@ TEST(DataManagerStringVector, SplitsAtEverySeparatorKeepingInnerEmptyPieces) {
         {"one", {"one"}},
         {",,", {"", ""}},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(DataManager::getStringVector(c.text, ","), c.pieces) << c.text;
     EXPECT_EQ(DataManager::getStringVector("a::b", "::"), (std::vector<std::string>{"a", "b"}));
 }

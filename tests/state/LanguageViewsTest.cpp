@@ -37,7 +37,8 @@ protected:
     }
     int effects(const std::string& file) {
         int n = 0;
-        for (const auto& e : AudioEngine::getInstance()->history()) n += e.kind == SoundEventKind::Effect && e.file == file;
+        for (const auto& e : AudioEngine::getInstance()->history())
+            n += e.kind == SoundEventKind::Effect && e.file == file;
         return n;
     }
     RefPtr<LanguagePaoPaoView> bubble_;

@@ -68,7 +68,9 @@ TEST_F(JuQingBubbleFit, EveryLanguageFitsTheStoryBubble) {
 }
 
 TEST_F(DaTingBubbleFit, EveryLanguageFitsTheHallBubbles) {
-    expectEveryLanguageFits({"ygt_csb/dianmian.csb", "duihua_guke",
-                             {"duihua_guanka1", "duihua_guanka2", "duihua_guanka3", "duihua_guanka4", "duihua_guanka5"}});
+    expectEveryLanguageFits(
+        {"ygt_csb/dianmian.csb",
+         "duihua_guke",
+         {"duihua_guanka1", "duihua_guanka2", "duihua_guanka3", "duihua_guanka4", "duihua_guanka5"}});
     expectEveryLanguageFits({"ygt_csb/dianmian.csb", "duihua_dianzhang", {"duihua_dianzhang"}});
 }

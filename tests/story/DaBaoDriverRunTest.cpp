@@ -19,16 +19,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 struct Device {
     const char* folder;
     const char* options;
 };
 
+// clang-format off
 const Device kDevices[] = {
     {"1280x720", "--size 1280x720"},
     {"2400x1080-cutout", "--size 2400x1080 --safe-left 80"},
 };
+// clang-format on
 
 // What each `print state` of the script must show, in order.
 const std::vector<std::vector<std::string>> kExpectedStates = {

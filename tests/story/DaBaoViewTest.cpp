@@ -59,11 +59,13 @@ TEST_F(DaBaoTest, TheBoxStopsUnderEachMachineAndEachPressAddsItsPart) {
         int tag;
         std::vector<const char*> added;
     };
+    // clang-format off
     const Stop stops[] = {
         {"jiqi1", 300, 2, {"he/yingzi", "he/hezi", "he/gaizi"}},
         {"jiqi2", 625, 1, {"he/huawen"}},
         {"jiqi3", 940, 2, {"he/hudiejie"}},
     };
+    // clang-format on
     for (const Stop& stop : stops) {
         SCOPED_TRACE(stop.machine);
         wait(DaBaoView::kRideSeconds);
@@ -85,7 +87,8 @@ TEST_F(DaBaoTest, TheBoxStopsUnderEachMachineAndEachPressAddsItsPart) {
         EXPECT_EQ(machine->getPosition(), Vec2(0, -80)) << "pressed down";
         EXPECT_EQ(particlesStarted("ygt_dabao/yanwu.plist"), 1) << "smoke where the pattern goes";
         EXPECT_EQ(smoke()->getScale(), 0.6f);
-        EXPECT_EQ(smoke()->getPosition(), find("he/huawen")->getParent()->convertToWorldSpace(find("he/huawen")->getPosition()));
+        EXPECT_EQ(smoke()->getPosition(),
+                  find("he/huawen")->getParent()->convertToWorldSpace(find("he/huawen")->getPosition()));
         for (const char* part : stop.added) EXPECT_FALSE(find(part)->isVisible()) << part;
         wait(1);
         for (const char* part : stop.added) EXPECT_TRUE(find(part)->isVisible()) << part;

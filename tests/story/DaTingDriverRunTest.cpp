@@ -17,18 +17,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 struct Language {
     const char* locale;
     const char* folder;
     int number;
 };
 
+// clang-format off
 const Language kLanguages[] = {
     {"en_GB.UTF-8", "english", 2},
     {"ar_EG.UTF-8", "arabic", 3},
     {"zh_CN.UTF-8", "chinese", 1},
 };
+// clang-format on
 
 // What each `print state` of the script must show, in order.
 const std::vector<std::vector<std::string>> kExpectedStates = {
@@ -41,8 +42,9 @@ const std::vector<std::vector<std::string>> kExpectedStates = {
     {"scene=6 ", "guke=1 guanka=1"},
 };
 
-const char* const kScreenshots[] = {"1-consent.png", "2-title.png", "3-story-line1.png", "4-story-line2.png",
-                                    "5-hall-thought.png", "6-hall-customer.png", "7-hall-owner.png"};
+const char* const kScreenshots[] = {"1-consent.png",     "2-title.png",        "3-story-line1.png",
+                                    "4-story-line2.png", "5-hall-thought.png", "6-hall-customer.png",
+                                    "7-hall-owner.png"};
 
 }  // namespace
 
@@ -59,8 +61,8 @@ TEST(DaTingDriverRun, FromConsentToTheNecklaceWorkshopInThreeLanguages) {
         fs::create_directories(dir);
         std::string command = "cd " + quoted(dir) + " && env -u LC_MESSAGES -u LANG LC_ALL=" + language.locale +
                               " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + quoted(TRINKETTA_BINARY) +
-                              " --headless --host desktop --resources " + quoted(TRINKETTA_RESOURCES) +
-                              " --data-dir " + quoted(data) + " --script " + quoted(script);
+                              " --headless --host desktop --resources " + quoted(TRINKETTA_RESOURCES) + " --data-dir " +
+                              quoted(data) + " --script " + quoted(script);
         ShellRun run = runShell(command);
         fs::remove_all(scratch);
         ASSERT_EQ(run.status, 0) << run.output;

@@ -40,7 +40,8 @@ TEST_F(DaTingTest, FirstVisitOrdersANecklaceFromTheFirstCustomer) {
     EXPECT_EQ(data()->getGuKe(), 1);
     EXPECT_EQ(find("guke/ren")->getTag(), 1) << "the first customer's own layout";
     EXPECT_FALSE(find("guke/ren/na")->isVisible()) << "she comes with empty hands";
-    EXPECT_EQ(find("guke")->getParent(), static_cast<BaseView*>(view())->getUINode()) << "she shares the hall's fitting";
+    EXPECT_EQ(find("guke")->getParent(), static_cast<BaseView*>(view())->getUINode())
+        << "she shares the hall's fitting";
     waitUntilSinceEnter(3.05);
     EXPECT_EQ(find("guke")->getPosition(), Vec2(320, 70)) << "at the counter";
     EXPECT_EQ(data()->getGuanKa(), 1);
@@ -85,7 +86,8 @@ TEST_F(DaTingTest, TheBroochBubbleCyclesTenIconsAndRestsOnTheBrooch) {
     }
     std::vector<std::string> expected;
     for (int round = 0; round < 2; ++round)
-        for (int kind = 1; kind <= 5; ++kind) expected.push_back("ygt_dianmian/sy/ygt_xfa" + std::to_string(kind) + ".png");
+        for (int kind = 1; kind <= 5; ++kind)
+            expected.push_back("ygt_dianmian/sy/ygt_xfa" + std::to_string(kind) + ".png");
     expected.push_back(expected.back());
     expected.push_back(expected.back());
     EXPECT_EQ(shown, expected);

@@ -18,7 +18,9 @@ protected:
     Node* kaishi() { return find("nv/kaishi"); }
     std::string text() { return bubbleLabel(bubble())->getString(); }
     // From the start of the scene to the first line, ready for a tap.
-    void toFirstLine() { ASSERT_TRUE(waitUntil([this] { return isBubbleReady(bubble()); }, 3.2)); }
+    void toFirstLine() {
+        ASSERT_TRUE(waitUntil([this] { return isBubbleReady(bubble()); }, 3.2));
+    }
 };
 
 TEST_F(JuQingTest, TheOwnerWalksInAndTapsInTheFirstThreeSecondsDoNothing) {

@@ -20,10 +20,10 @@ protected:
     void SetUp() override {
         StoryTest::SetUp();
         eng::FileUtils::getInstance()->addSearchPath(std::string(TRINKETTA_TEST_DATA) + "/story/packaging");
-        for (const char* sound : {"ygt_dabao/chuansong.mp3", "ygt_dabao/xiajiang.mp3", "ygt_dabao/yinshua.mp3",
-                                  "ygt_dabao/shangsheng.mp3", "ygt_zhaoxiang/kaixin1.mp3", "ygt_zhaoxiang/kaixin2.mp3",
-                                  "ygt_zhaoxiang/kaixin3.mp3", "ygt_zhaoxiang/kaixin4.mp3", "wancheng.mp3",
-                                  "drop_music.mp3", "guankajieshu.mp3", "chuxian.mp3"})
+        for (const char* sound :
+             {"ygt_dabao/chuansong.mp3", "ygt_dabao/xiajiang.mp3", "ygt_dabao/yinshua.mp3", "ygt_dabao/shangsheng.mp3",
+              "ygt_zhaoxiang/kaixin1.mp3", "ygt_zhaoxiang/kaixin2.mp3", "ygt_zhaoxiang/kaixin3.mp3",
+              "ygt_zhaoxiang/kaixin4.mp3", "wancheng.mp3", "drop_music.mp3", "guankajieshu.mp3", "chuxian.mp3"})
             addSound(sound);
     }
 

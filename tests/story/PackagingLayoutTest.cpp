@@ -19,7 +19,6 @@ namespace {
 
 class PackagingLayout : public BuiltResourcesTest {
 protected:
-
 };
 
 const char* const kMachines[] = {"jiqi1", "jiqi2", "jiqi3"};

@@ -63,7 +63,8 @@ TEST_F(QueDing, TapsBesideTheButtonsOrDuringTheShrinkDoNothing) {
     wait(0.5);
     EXPECT_EQ(soundPlays("doudou.mp3"), 1) << "the buttons stop answering once the choice is made";
     int photos = 0;
-    for (const auto& child : UiLayer::getInstance()->getChildren()) photos += dynamic_cast<PaiZhaoView*>(child.get()) != nullptr;
+    for (const auto& child : UiLayer::getInstance()->getChildren())
+        photos += dynamic_cast<PaiZhaoView*>(child.get()) != nullptr;
     EXPECT_EQ(photos, 1);
     EXPECT_EQ(counts_->touches, 0) << "nothing reached the workshop under the popup";
     EXPECT_EQ(ScreenManager::getInstance()->getCurrentScene(), SCENE_XIANGLIAN);
@@ -105,11 +106,13 @@ TEST_F(QueDing, TheAcceptButtonKeepsTheLayoutsPictureOnlyInChinese) {
         LANGUAGE_TYPE language;
         const char* picture;
     };
+    // clang-format off
     const Case cases[] = {
         {LANGUAGE_ZHONGWEN, "pictures/accept_zh.png"},
         {LANGUAGE_YINGYU, "ygt_1/ok/ok.png"},
         {LANGUAGE_ALABOYU, "ygt_1/ok/ok.png"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         LanguageManager::getInstance()->setCurrentLanguage(c.language);
         QueDingView* view = openPopup();

@@ -27,7 +27,8 @@ TEST_F(StepEnd, AFanfareAndThreeBurstsFromTheBottomCentreThatOutliveTheView) {
     view->removeFromParent();
     frames(1);
     size_t alive = 0;
-    for (const auto& child : EffectLayer::getInstance()->getChildren()) alive += dynamic_cast<ParticleSystem*>(child.get()) != nullptr;
+    for (const auto& child : EffectLayer::getInstance()->getChildren())
+        alive += dynamic_cast<ParticleSystem*>(child.get()) != nullptr;
     EXPECT_EQ(alive, 3u);
 }
 

@@ -21,13 +21,11 @@ namespace {
 
 class StoryArtLayout : public BuiltResourcesTest {
 protected:
-
     RefPtr<Node> load(const std::string& file) {
         RefPtr<Node> root = SceneReader::loadNode(file);
         EXPECT_TRUE(root) << file;
         return root;
     }
-
 };
 
 Size pictureSize(const std::string& picture) {
@@ -115,7 +113,8 @@ TEST_F(StoryArtLayout, EveryCustomerStandsAtTheCounterUnderTheBubbles) {
         ASSERT_TRUE(ren);
         Rect body = ren->getWorldBoundingBox();
         EXPECT_NEAR(body.minY(), 70, 1) << "her feet are on the hall's floor line";
-        EXPECT_LT(body.midX(), counter->getWorldBoundingBox().minX()) << "she stands in front of the counter, not behind it";
+        EXPECT_LT(body.midX(), counter->getWorldBoundingBox().minX())
+            << "she stands in front of the counter, not behind it";
         expectLaidOver(ren, layoutChild(ren, "yanpi"), "customer's eyelids");
         // Empty hands and holding hands replace each other in place.
         expectLaidOver(layoutChild(ren, "buna"), layoutChild(ren, "na"), "buna and na");
@@ -150,7 +149,8 @@ TEST_F(StoryArtLayout, TheCameraFrameLeavesTheMiddleFreeForTheSnapshot) {
     frames(60);
     bool coveredBefore = false;
     for (const auto& child : frame->getChildren())
-        if (child->isVisible() && child->getDisplayedOpacity() > 0 && child->getWorldBoundingBox().intersectsRect(middle))
+        if (child->isVisible() && child->getDisplayedOpacity() > 0 &&
+            child->getWorldBoundingBox().intersectsRect(middle))
             coveredBefore = true;
     EXPECT_TRUE(coveredBefore) << "the camera frames the piece before the snapshot";
     frames(90);  // 2.5 s

@@ -4,10 +4,10 @@
 
 #include <fstream>
 
-#include "app/ScreenManager.h"
 #include "app/BaseView.h"
 #include "app/ButtonLayer.h"
 #include "app/Layers.h"
+#include "app/ScreenManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
@@ -68,9 +68,7 @@ void GameTest::restartProcess() {
     for (const HostMethod& m : hostMethods()) {
         std::string name = m.name;
         switch (m.signature) {
-            case HostSignature::Void:
-                host->addVoid(name, [calls, name] { calls->push_back(name); });
-                break;
+            case HostSignature::Void: host->addVoid(name, [calls, name] { calls->push_back(name); }); break;
             case HostSignature::Text:
                 host->addText(name, [calls, answers, name] {
                     calls->push_back(name);
@@ -94,9 +92,7 @@ void GameTest::TearDown() {
     std::filesystem::remove_all(dataDir_, ec);
 }
 
-void GameTest::wait(double seconds) {
-    frames(static_cast<unsigned>(seconds * 60 + 0.5));
-}
+void GameTest::wait(double seconds) { frames(static_cast<unsigned>(seconds * 60 + 0.5)); }
 
 void GameTest::tap(Vec2 p) {
     EventDispatcher* events = Director::getInstance()->getEventDispatcher();

@@ -33,6 +33,7 @@ protected:
 
     std::filesystem::path dataDir_;
     std::shared_ptr<std::vector<std::string>> hostCalls_ = std::make_shared<std::vector<std::string>>();
-    std::shared_ptr<std::map<std::string, std::string>> hostAnswers_ = std::make_shared<std::map<std::string, std::string>>();
+    std::shared_ptr<std::map<std::string, std::string>> hostAnswers_ =
+        std::make_shared<std::map<std::string, std::string>>();
     std::vector<std::string> logLines_;
 };

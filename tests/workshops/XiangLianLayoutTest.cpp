@@ -33,13 +33,11 @@ std::string pictureOf(Node* node) {
 
 class XiangLianLayout : public BuiltResourcesTest {
 protected:
-
     RefPtr<Node> load(const char* file) {
         RefPtr<Node> root = SceneReader::loadNode(file);
         EXPECT_TRUE(root) << file;
         return root;
     }
-
 };
 
 std::string gemPicture(int stone, int shape) {
@@ -63,9 +61,12 @@ const std::vector<int> kOneToFive = {1, 2, 3, 4, 5};
 TEST_F(XiangLianLayout, TheWorkAreaHasEveryPartTheWorkshopUses) {
     RefPtr<Node> ui = load("ygt_csb/1.csb");
     ASSERT_TRUE(ui);
-    for (const auto& path : std::vector<std::vector<const char*>>{
-             {"tool", "chuizi"}, {"tool", "qiegeqi"}, {"tool", "baoshi", "baoshi"}, {"yuanshi", "yuanshi_yingzi"},
-             {"yuanshi", "xingzhuang"}, {"xianglian", "xianglian"}})
+    for (const auto& path : std::vector<std::vector<const char*>>{{"tool", "chuizi"},
+                                                                  {"tool", "qiegeqi"},
+                                                                  {"tool", "baoshi", "baoshi"},
+                                                                  {"yuanshi", "yuanshi_yingzi"},
+                                                                  {"yuanshi", "xingzhuang"},
+                                                                  {"xianglian", "xianglian"}})
         EXPECT_TRUE(child(ui.get(), path)) << path.front() << "/" << path.back();
     EXPECT_TRUE(dynamic_cast<Sprite*>(child(ui.get(), {"yuanshi", "zhou"}))) << "the spindle plays frames: a sprite";
     EXPECT_TRUE(dynamic_cast<ProgressBar*>(child(ui.get(), {"jindu", "bar"})));
@@ -164,8 +165,9 @@ TEST_F(XiangLianLayout, PickersConfirmAndSlideFromOffTheScreen) {
         bool tapped;
         bool fromBelow;
     };
-    for (const Picker& p : {Picker{"ygt_csb/1_yuanshi.csb", false, false}, Picker{"ygt_csb/1_xingzhuang.csb", true, false},
-                            Picker{"ygt_csb/1_liantiao.csb", true, true}}) {
+    for (const Picker& p :
+         {Picker{"ygt_csb/1_yuanshi.csb", false, false}, Picker{"ygt_csb/1_xingzhuang.csb", true, false},
+          Picker{"ygt_csb/1_liantiao.csb", true, true}}) {
         RefPtr<Node> ui = load(p.file);
         ASSERT_TRUE(ui);
         EXPECT_EQ(child(ui.get(), {"tool", "tool1", "queding"}) != nullptr, p.tapped) << p.file;

@@ -23,6 +23,7 @@ struct Picture {
     int w, h;
     Color4B colour;
 };
+// clang-format off
 const Picture kPictures[] = {
     {"ws/bg.png", 1024, 680, {250, 240, 245, 255}}, {"ws/zhou.png", 60, 40, {150, 150, 170, 255}},
     {"ws/jaw.png", 80, 120, {120, 120, 140, 255}},  {"ws/yingzi.png", 160, 30, {60, 30, 70, 80}},
@@ -35,6 +36,7 @@ const Picture kPictures[] = {
     {"ygt_4/sy/ygt_tai2.png", 60, 40, {170, 170, 190, 255}},
     {"ygt_4/sy/ygt_tai3.png", 60, 40, {190, 190, 210, 255}},
 };
+// clang-format on
 
 Node* option(BaseView* panel, const char* key, int tag) {
     Node* group = panel->getUINode()->getChildByName("tool")->getChildByName("tool1");
@@ -147,26 +149,24 @@ void XiangLianStage::playTo(int step) {
                 wait(0.3);
                 break;
             }
-            case XIANGLIAN_CLAMP:
-                wait(0.7);
-                break;
+            case XIANGLIAN_CLAMP: wait(0.7); break;
             case XIANGLIAN_HAMMER:
                 wait(0.6);
                 carry("tool/chuizi", at("yuanshi/yuanshi"), kHammer);
                 break;
-            case XIANGLIAN_HAMMERING:
-                wait(2.6);
-                break;
+            case XIANGLIAN_HAMMERING: wait(2.6); break;
             case XIANGLIAN_PICK_SHAPE:
             case XIANGLIAN_PICK_CHAIN: {
                 if (was == XIANGLIAN_PICK_CHAIN) wait(2.1);
-                BaseView* picker = was == XIANGLIAN_PICK_SHAPE ? static_cast<BaseView*>(panel<XiangLianXingZhuangView>())
-                                                               : panel<XiangLianLianTiaoView>();
+                BaseView* picker = was == XIANGLIAN_PICK_SHAPE
+                                       ? static_cast<BaseView*>(panel<XiangLianXingZhuangView>())
+                                       : panel<XiangLianLianTiaoView>();
                 ASSERT_TRUE(picker);
                 wait(0.6);
                 const char* key = was == XIANGLIAN_PICK_SHAPE ? "xianglian_xingzhuang" : "xianglian_liantiao";
                 tapNode(option(picker, key, was == XIANGLIAN_PICK_SHAPE ? shape : chain));
-                tapNode(picker->getUINode()->getChildByName("tool")->getChildByName("tool1")->getChildByName("queding"));
+                tapNode(
+                    picker->getUINode()->getChildByName("tool")->getChildByName("tool1")->getChildByName("queding"));
                 wait(0.6);
                 break;
             }
@@ -190,8 +190,7 @@ void XiangLianStage::playTo(int step) {
                 frames(1);
                 break;
             }
-            default:
-                FAIL() << "no way on from step " << was;
+            default: FAIL() << "no way on from step " << was;
         }
         ASSERT_GT(view->getStep(), was) << "stuck at step " << was;
     }

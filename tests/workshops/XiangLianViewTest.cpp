@@ -68,7 +68,8 @@ TEST_F(XiangLian, TheStoneBetweenTheClampsClosesThemOnItAndBringsTheHammer) {
     wait(0.65);
     EXPECT_FLOAT_EQ(at("yuanshi/jia_zuo")->getPositionX(), XiangLianView::kLeftJawX);
     EXPECT_FLOAT_EQ(at("yuanshi/jia_you")->getPositionX(), XiangLianView::kRightJawX);
-    EXPECT_EQ(at("yuanshi/jia_zuo")->getChildren().front()->getLocalZOrder(), -1) << "the jaw's first piece goes behind";
+    EXPECT_EQ(at("yuanshi/jia_zuo")->getChildren().front()->getLocalZOrder(), -1)
+        << "the jaw's first piece goes behind";
     EXPECT_EQ(view->getStep(), XIANGLIAN_HAMMER);
     EXPECT_TRUE(at("tool/chuizi")->isVisible());
 }

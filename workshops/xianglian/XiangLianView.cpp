@@ -51,6 +51,7 @@ void setOpacityOfChildren(Node* node, uint8_t opacity) {
 
 std::span<const V::Row> V::steps() {
     // step, entry, then for a tool: (pick, carried, picture, working point), picked, works, released
+    // clang-format off
     static const Row table[] = {
         {XIANGLIAN_PICK_STONE, &V::openStonePicker},
         {XIANGLIAN_CLAMP, &V::closeClamps},
@@ -66,6 +67,7 @@ std::span<const V::Row> V::steps() {
         {XIANGLIAN_DECORATE, &V::openDecorations},
         {XIANGLIAN_DONE, &V::finish},
     };
+    // clang-format on
     return table;
 }
 
@@ -100,7 +102,8 @@ void V::openStonePicker() { openPanel<XiangLianYuanShiView>(this); }
 void V::closeClamps() {
     if (auto* spindle = dynamic_cast<Sprite*>(part("yuanshi/zhou")))
         spindle->runAction(
-            Animate::create(Animation::create({"ygt_4/sy/ygt_tai2.png", "ygt_4/sy/ygt_tai3.png"}, kClampFrameSeconds).get())
+            Animate::create(
+                Animation::create({"ygt_4/sy/ygt_tai2.png", "ygt_4/sy/ygt_tai3.png"}, kClampFrameSeconds).get())
                 .get());
     SoundManager::getInstance()->playEffect("ygt_1/jiaziyidong.mp3");
     Node* left = part("yuanshi/jia_zuo");
@@ -129,8 +132,8 @@ void V::hammerWorks(Vec2 point) {
 void V::playHammering() {
     if (Node* stone = part("yuanshi/yuanshi"); stone && !stone->getChildren().empty())
         stone->getChildren().front()->setVisible(false);
-    RefPtr<Node> blows = ReaderManager::getInstance()->getActionNodeFromStudio("ygt_csb/1_chuizi_animate.csb",
-                                                                               ALIGN_NONE, SCALE_NONE, false, 1024, 680);
+    RefPtr<Node> blows = ReaderManager::getInstance()->getActionNodeFromStudio(
+        "ygt_csb/1_chuizi_animate.csb", ALIGN_NONE, SCALE_NONE, false, 1024, 680);
     double total = kBlowPauses[0] + kBlowPauses[1] + kBlowPauses[2] + kAfterBlows;
     if (!blows) {
         after(total, [this] { changeStep(XIANGLIAN_PICK_SHAPE); });

@@ -16,7 +16,8 @@ protected:
     void SetUp() override {
         saved_ = eng::getLogLevel();
         eng::setLogSink([this](const std::string& line) { plain_.push_back(line); });
-        eng::setLevelLogSink([this](eng::LogLevel level, const std::string& line) { tagged_.emplace_back(level, line); });
+        eng::setLevelLogSink(
+            [this](eng::LogLevel level, const std::string& line) { tagged_.emplace_back(level, line); });
     }
     void TearDown() override {
         eng::setLogSink(nullptr);
@@ -40,12 +41,14 @@ TEST_F(LogTest, MinimumLevelDropsQuieterLinesAndSinksGetTheTextUnchanged) {
         eng::LogLevel minimum;
         std::vector<std::string> lines;
     };
+    // clang-format off
     const Case cases[] = {
         {eng::LogLevel::Debug, {"d 1", "i two", "plain 3", "w 4.0", "e"}},
         {eng::LogLevel::Info, {"i two", "plain 3", "w 4.0", "e"}},
         {eng::LogLevel::Warning, {"w 4.0", "e"}},
         {eng::LogLevel::Error, {"e"}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         plain_.clear();
         eng::setLogLevel(c.minimum);
@@ -74,8 +77,9 @@ std::string runChildWithLogEnv(const char* value) {
     ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
     if (n <= 0) return "";
     self[n] = '\0';
-    std::string command = std::string("TRINKETTA_LOG='") + value + "' '" + self +
-                          "' --gtest_also_run_disabled_tests --gtest_filter=LogChild.DISABLED_EmitsOneLinePerLevel 2>&1";
+    std::string command =
+        std::string("TRINKETTA_LOG='") + value + "' '" + self +
+        "' --gtest_also_run_disabled_tests --gtest_filter=LogChild.DISABLED_EmitsOneLinePerLevel 2>&1";
     std::string out;
     if (FILE* p = popen(command.c_str(), "r")) {
         char buf[512];
@@ -92,12 +96,14 @@ TEST(LogEnvironment, TrinkettaLogSetsTheStartingLevel) {
         bool infoShown;
         bool complains;
     };
+    // clang-format off
     const Case cases[] = {
         {"", false, true, false},
         {"debug", true, true, false},
         {"error", false, false, false},
         {"loud", false, true, true},
     };
+    // clang-format on
     for (const auto& c : cases) {
         std::string out = runChildWithLogEnv(c.value);
         ASSERT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;

@@ -22,7 +22,9 @@ protected:
     std::vector<std::string> savedPaths_;
 };
 
-std::string plist(const std::string& body) { return "<?xml version=\"1.0\"?><plist version=\"1.0\">" + body + "</plist>"; }
+std::string plist(const std::string& body) {
+    return "<?xml version=\"1.0\"?><plist version=\"1.0\">" + body + "</plist>";
+}
 
 }  // namespace
 
@@ -65,7 +67,8 @@ TEST_F(PlistTest, HandWrittenFileReadsWithTypedGettersAndDefaults) {
             </data>
             <key>when</key> <date>2024-01-02T03:04:05Z</date>
             <key>count</key> <integer>43</integer>
-        </dict>)"), "hand");
+        </dict>)"),
+                                      "hand");
     ASSERT_TRUE(v.isDict());
     EXPECT_EQ(v.keys(), (std::vector<std::string>{"count", "ratio", "asText", "on", "blob", "when"}))
         << "a repeated key replaces the value in place";

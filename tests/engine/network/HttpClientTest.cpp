@@ -158,8 +158,8 @@ TEST_F(HttpTest, FailingOrHostileServersGiveAFailedAnswer) {
 }
 
 TEST_F(HttpTest, NonWebAddressesFailOnTheNextFrame) {
-    for (const char* url : {"file:///etc/hostname", "ftp://127.0.0.1/x", "", "javascript:alert(1)", "http:/x",
-                            "gopher://127.0.0.1/"}) {
+    for (const char* url :
+         {"file:///etc/hostname", "ftp://127.0.0.1/x", "", "javascript:alert(1)", "http:/x", "gopher://127.0.0.1/"}) {
         SCOPED_TRACE(url);
         auto d = send(url);
         inFrame_ = true;
@@ -203,8 +203,8 @@ TEST_F(HttpTest, HistoryListsEveryRequestWithItsResult) {
     EXPECT_EQ(client()->describeHistory(),
               "http first " + server_.url("/ok") + " 200 ok\n" +  //
                   "http second " + server_.url("/missing") + " 404 fail: HTTP status 404\n" +
-                  "http third ftp://x/ 0 fail: only http:// and https:// addresses are allowed\n" +
-                  "http fourth " + server_.url("/slow") + " 0 pending\n");
+                  "http third ftp://x/ 0 fail: only http:// and https:// addresses are allowed\n" + "http fourth " +
+                  server_.url("/slow") + " 0 pending\n");
 
     std::string printed;
     Driver* driver = Driver::getInstance();

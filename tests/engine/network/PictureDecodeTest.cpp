@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 #include "engine/network/PictureDecode.h"
 #include "engine/network/PictureHeader.h"
@@ -113,20 +113,34 @@ TEST(PictureDecodeHeader, ReadsFormatAndSizeOfEachAcceptedFormat) {
         int width, height;
     } cases[] = {
         {"PNG",
-         {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0, 0x01, 0x2C, 0, 0, 0, 0x64},
-         "PNG", 300, 100},
+         {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
+          'I',  'H', 'D', 'R', 0,    0,    0x01, 0x2C, 0, 0, 0, 0x64},
+         "PNG",
+         300,
+         100},
         {"JPEG with fill bytes and an APP0 segment before a progressive frame",
          {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0xAA, 0xBB, 0xFF, 0xFF, 0xC2, 0x00, 0x11, 0x08, 0x00, 0x20, 0x00, 0x40},
-         "JPG", 64, 32},
-        {"lossy WebP", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'E', 'B', 'P', 'V', 'P', '8', ' ', 0, 0, 0, 0,
-                        0, 0, 0, 0x9D, 0x01, 0x2A, 0x40, 0x01, 0xF0, 0x00},
-         "WEBP", 320, 240},
-        {"lossless WebP", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'E', 'B', 'P', 'V', 'P', '8', 'L', 0, 0, 0, 0,
-                           0x2F, 0x09, 0x40, 0x01, 0x00},
-         "WEBP", 10, 6},
-        {"extended WebP", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'E', 'B', 'P', 'V', 'P', '8', 'X', 0, 0, 0, 0,
-                           0, 0, 0, 0, 0xFF, 0x0F, 0x00, 0x01, 0x00, 0x00},
-         "WEBP", 4096, 2},
+         "JPG",
+         64,
+         32},
+        {"lossy WebP",
+         {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W',  'E',  'B',  'P',  'V',  'P',  '8',
+          ' ', 0,   0,   0,   0, 0, 0, 0, 0x9D, 0x01, 0x2A, 0x40, 0x01, 0xF0, 0x00},
+         "WEBP",
+         320,
+         240},
+        {"lossless WebP",
+         {'R', 'I', 'F', 'F', 0, 0, 0, 0,    'W',  'E',  'B',  'P', 'V',
+          'P', '8', 'L', 0,   0, 0, 0, 0x2F, 0x09, 0x40, 0x01, 0x00},
+         "WEBP",
+         10,
+         6},
+        {"extended WebP",
+         {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'E',  'B',  'P',  'V',  'P',  '8',
+          'X', 0,   0,   0,   0, 0, 0, 0, 0,   0xFF, 0x0F, 0x00, 0x01, 0x00, 0x00},
+         "WEBP",
+         4096,
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -139,6 +153,7 @@ TEST(PictureDecodeHeader, ReadsFormatAndSizeOfEachAcceptedFormat) {
 }
 
 TEST(PictureDecodeHeader, RefusesHeadersThatEndOrBreakBeforeTheSize) {
+    // clang-format off
     const Bytes cases[] = {
         {0xFF, 0xD8, 0xFF, 0xDA, 0x00, 0x02},                    // JPEG scan before any frame header
         {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x40, 0x00},              // JPEG segment running past the end
@@ -146,6 +161,7 @@ TEST(PictureDecodeHeader, RefusesHeadersThatEndOrBreakBeforeTheSize) {
         {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0x00, 0x00},  // JPEG frame header cut short
         {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'},    // RIFF, but sound
     };
+    // clang-format on
     for (const auto& bytes : cases) {
         PictureHeader h;
         EXPECT_FALSE(readPictureHeader(bytes.data(), bytes.size(), h));

@@ -194,7 +194,8 @@ TEST_F(ParticleSystemTest, UnusableValuesAndUnknownKeysAreNamedInOneLine) {
         <key>colour</key><string>red</string>
         <key>life</key><string>2.5</string>
         <key>startColor</key><array><real>0</real><real>1</real><real>0</real></array>
-    </dict></plist>)", "odd");
+    </dict></plist>)",
+                                         "odd");
     auto ps = ParticleSystem::createWithDescription(dict, "odd.plist");
     const ParticleDescription& d = ps->getDescription();
     EXPECT_FLOAT_EQ(d.speed, ParticleDescription().speed);

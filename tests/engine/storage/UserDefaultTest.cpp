@@ -125,12 +125,14 @@ TEST_F(UserDefaultTest, UnreadablePlaceGivesDefaultsAndOneLogLine) {
         void (*prepare)(const fs::path& dir);
         fs::path (*dataDir)(const fs::path& dir);
     };
+    // clang-format off
     const Case cases[] = {
         {"data folder below a plain file", [](const fs::path& d) { writeText(d / "plain", "x"); },
          [](const fs::path& d) { return d / "plain" / "trinketta"; }},
         {"settings file is a folder", [](const fs::path& d) { fs::create_directories(d / "inner" / "settings.json"); },
          [](const fs::path& d) { return d / "inner"; }},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         c.prepare(dir_);
@@ -153,12 +155,14 @@ TEST_F(UserDefaultTest, DataFolderFollowsXdgThenHome) {
         const char* xdg;  // null: unset
         std::string expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"/srv/data", "/srv/data/trinketta"},
         {nullptr, "/home/ana/.local/share/trinketta"},
         {"", "/home/ana/.local/share/trinketta"},
         {"relative/data", "/home/ana/.local/share/trinketta"},
     };
+    // clang-format on
     setenv("HOME", "/home/ana", 1);
     for (const auto& c : cases) {
         if (c.xdg)

@@ -51,12 +51,14 @@ TEST_F(StudioProgressBar, DrawsTheFilledPartOfThePictureFromItsStartEdge) {
         int from, to;
         bool vertical;
     };
+    // clang-format off
     const Case cases[] = {
         {ProgressDirection::LeftToRight, 0, 30, false},
         {ProgressDirection::RightToLeft, 70, 100, false},
         {ProgressDirection::BottomToTop, 0, 30, true},
         {ProgressDirection::TopToBottom, 70, 100, true},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(progressDirectionName(c.direction));
         RefPtr<ProgressBar> bar = barOnStage(c.direction, 30);

@@ -166,9 +166,7 @@ struct BrokenCase {
     const char* logLine;
 };
 
-std::string nodeFile(const std::string& root) {
-    return R"({"format": "trinketta-scene/1", "root": )" + root + "}";
-}
+std::string nodeFile(const std::string& root) { return R"({"format": "trinketta-scene/1", "root": )" + root + "}"; }
 
 std::string underTool(const std::string& children) {
     return nodeFile(R"({"type": "node", "name": "root", "children": [{"type": "node", "name": "tool", "children": [)" +
@@ -183,6 +181,7 @@ std::string deepNesting(int levels) {
     return nodeFile(s);
 }
 
+// clang-format off
 const BrokenCase kBroken[] = {
     {"not JSON", "{\"format\": ", "scene bad.csb: not JSON (Invalid value. at byte 11)"},
     {"top level not an object", "[1, 2]", "scene bad.csb: not a scene (the top level must be an object)"},
@@ -255,6 +254,7 @@ const BrokenCase kBroken[] = {
      "scene bad.csb: root/tool/a: \"frames\".\"picture\" needs a node of type \"sprite\""},
     {"nesting far too deep", deepNesting(100000), nullptr},
 };
+// clang-format on
 
 }  // namespace
 

@@ -27,9 +27,9 @@ protected:
 };
 
 // A root whose x goes 0 → 60 over a 60-frame timeline: x reads the frame.
-const std::string kSlide = sceneJson(
-    R"({"type": "node", "frames": {"position": [{"f": 0, "v": [0, 5]}, {"f": 60, "v": [60, 5]}]}})",
-    R"({"length": 60, "fps": 60})");
+const std::string kSlide =
+    sceneJson(R"({"type": "node", "frames": {"position": [{"f": 0, "v": [0, 5]}, {"f": 60, "v": [60, 5]}]}})",
+              R"({"length": 60, "fps": 60})");
 
 }  // namespace
 
@@ -71,7 +71,7 @@ TEST_F(StudioTimeline, VisibilityAndPictureSwitchExactlyAtTheirFrames) {
         "picture": "a.png", "frames": {
           "visible": [{"f": 0, "v": true}, {"f": 40, "v": false}, {"f": 45, "v": true}],
           "picture": [{"f": 0, "v": "a.png"}, {"f": 50, "v": "b.png"}]}}]})",
-                                         R"({"length": 60})"),
+                                       R"({"length": 60})"),
                              false);
     ASSERT_TRUE(root);
     auto* eye = dynamic_cast<Sprite*>(root->getChildByName("eye"));
@@ -91,11 +91,13 @@ TEST_F(StudioTimeline, EasingsBendTheWayToTheNextKeyframe) {
         float value;
     };
     // 0 → 100 between frames 0 and 40.
+    // clang-format off
     const Case cases[] = {
         {"linear", 10, 25},   {"quadIn", 10, 6.25f},   {"quadOut", 10, 43.75f}, {"quadInOut", 30, 87.5f},
         {"sineInOut", 20, 50}, {"sineIn", 40, 100},     {"step", 39, 0},         {"step", 40, 100},
         {"backIn", 10, -6.41f}, {"backOut", 30, 106.41f},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.ease) + " at frame " + std::to_string(c.frame));
         std::string track = std::string(R"({"type": "node", "frames": {"rotation": [{"f": 0, "v": 0, "ease": ")") +

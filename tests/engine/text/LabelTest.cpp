@@ -96,11 +96,13 @@ TEST_F(LabelTest, AlignmentPlacesTheTextInsideTheArea) {
         TextVAlign v;
         float expectX, expectY;  // share of the area where the ink's centre should be
     };
+    // clang-format off
     const Case cases[] = {
         {TextHAlign::Left, TextVAlign::Top, 0.0f, 1.0f},        {TextHAlign::Center, TextVAlign::Center, 0.5f, 0.5f},
         {TextHAlign::Right, TextVAlign::Bottom, 1.0f, 0.0f},    {TextHAlign::Right, TextVAlign::Top, 1.0f, 1.0f},
         {TextHAlign::Left, TextVAlign::Bottom, 0.0f, 0.0f},
     };
+    // clang-format on
     const float w = 400, h = 200;
     for (const auto& c : cases) {
         auto label = Label::create("Hi", 24, Size(w, h), c.h, c.v);
@@ -128,11 +130,13 @@ TEST_F(LabelTest, DifferentCharactersDrawDifferentGlyphsNotMissingBoxes) {
         const char* first;
         const char* second;
     };
+    // clang-format off
     const Case cases[] = {
         {"zh-cn", "中", "文"}, {"ja", "あ", "い"}, {"ko", "가", "나"}, {"th", "ก", "ข"}, {"ar", "ب", "ت"},
         {"en", "中", "文"},  // Chinese inside English text comes from the Chinese face
         {"th", "A", "B"},    // Latin inside Thai text comes from the Latin face
     };
+    // clang-format on
     for (const auto& c : cases) {
         Label::setLanguage(c.language);
         // A private-use character no face has draws the missing-glyph box.

@@ -14,6 +14,7 @@ TEST(TextUtf8, BrokenBytesBecomeReplacementCharacters) {
         std::string bytes;
         std::u32string expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"a\xC3\xA9z", U"a\u00E9z"},
         {"\xE4\xB8\xAD", U"\u4E2D"},
@@ -23,6 +24,7 @@ TEST(TextUtf8, BrokenBytesBecomeReplacementCharacters) {
         {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // surrogate
         {"\xE4\xB8", U"\uFFFD\uFFFD"},     // cut short
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(decodeUtf8(c.bytes), c.expected) << c.bytes;
         if (c.expected.find(U'\uFFFD') == std::u32string::npos) {
@@ -38,6 +40,7 @@ TEST(TextBidi, RunsComeInScreenOrderAndNumbersStayLeftToRight) {
         bool rtlIfNeutral;
         std::vector<DirectionRun> expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"latin", "Hello world", false, {{"Hello world", false}}},
         {"arabic with a year", "عام 2024 سعيد", false, {{" سعيد", true}, {"2024", false}, {"عام ", true}}},
@@ -45,6 +48,7 @@ TEST(TextBidi, RunsComeInScreenOrderAndNumbersStayLeftToRight) {
         {"latin with an arabic word", "Hello عالم", false, {{"Hello ", false}, {"عالم", true}}},
         {"digits alone in an arabic label", "2024", true, {{"2024", false}}},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(splitDirectionRuns(c.text, c.rtlIfNeutral), c.expected) << c.name;
 }
 
@@ -63,6 +67,7 @@ TEST(TextLineBreak, OpportunitiesFollowTheScript) {
         std::u32string text;
         std::vector<size_t> breaks;  // indices where a new line may start
     };
+    // clang-format off
     const Case cases[] = {
         {"after spaces only", U"ab  cd ef", {4, 7}},
         {"between han characters", U"中文字", {1, 2}},
@@ -72,6 +77,7 @@ TEST(TextLineBreak, OpportunitiesFollowTheScript) {
         {"thai leading vowel starts the next word", U"\u0E40\u0E01\u0E21\u0E40\u0E25\u0E48\u0E19", {3}},
         {"combining accent stays", U"e\u0301 x", {3}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         std::vector<bool> got = lineBreakOpportunities(c.text);
         std::vector<size_t> at;

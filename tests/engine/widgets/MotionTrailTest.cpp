@@ -43,7 +43,8 @@ TEST_F(WidgetsTrail, FollowsItsNodeFadingFromTheTailAndVanishesOnceStill) {
 }
 
 TEST_F(WidgetsTrail, DrawsItsTextureAcrossAStrokeOfTheGivenWidth) {
-    auto trail = MotionTrail::create(1.0f, 1, 10, Color3B::white(), std::string(TRINKETTA_TEST_DATA) + "/widgets/red_streak.png");
+    auto trail = MotionTrail::create(1.0f, 1, 10, Color3B::white(),
+                                     std::string(TRINKETTA_TEST_DATA) + "/widgets/red_streak.png");
     ASSERT_NE(trail->getTexture(), nullptr);
     sweep(trail.get());
     Image image = shot();

@@ -45,6 +45,7 @@ TEST_F(WidgetsScroll, OffsetsStayWithinTheContentAndShortContentRestsTopLeft) {
         ScrollDirection dir;
         Vec2 asked, expected;
     };
+    // clang-format off
     const Case cases[] = {
         {{200, 500}, ScrollDirection::Vertical, {0, 100}, {0, 0}},         // past the end
         {{200, 500}, ScrollDirection::Vertical, {0, -1000}, {0, -400}},    // past the start
@@ -53,6 +54,7 @@ TEST_F(WidgetsScroll, OffsetsStayWithinTheContentAndShortContentRestsTopLeft) {
         {{50, 100}, ScrollDirection::Horizontal, {30, 0}, {0, 0}},         // short: left edge at the view's left
         {{800, 100}, ScrollDirection::Horizontal, {-900, 0}, {-600, 0}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         auto view = makeView(c.content, c.dir);
         view->setContentOffset(c.asked);
@@ -188,8 +190,8 @@ TEST_F(WidgetsScroll, NothingOfTheContentShowsOutsideTheViewRectangle) {
     ASSERT_FALSE(shot.empty());
     EXPECT_EQ(shot.pixelAt(101, 101), Color4B(255, 0, 0, 255));
     EXPECT_EQ(shot.pixelAt(298, 198), Color4B(255, 0, 0, 255));
-    for (Vec2 p : {Vec2(98, 150), Vec2(302, 150), Vec2(150, 98), Vec2(150, 202), Vec2(20, 20), Vec2(600, 600),
-                   Vec2(650, 150)})
+    for (Vec2 p :
+         {Vec2(98, 150), Vec2(302, 150), Vec2(150, 98), Vec2(150, 202), Vec2(20, 20), Vec2(600, 600), Vec2(650, 150)})
         EXPECT_EQ(shot.pixelAt(static_cast<int>(p.x), static_cast<int>(p.y)), Color4B(0, 0, 0, 255))
             << p.x << "," << p.y;
     EXPECT_EQ(shot.pixelAt(410, 410), Color4B(0, 0, 255, 255));

@@ -70,6 +70,7 @@ TEST_F(WidgetsTable, CellsFollowTheirSizesInFillOrder) {
         Vec2 position;
     };
     // Heights 30, 40, 50, ... add up to 2500 for 20 cells.
+    // clang-format off
     const Case cases[] = {
         {ScrollDirection::Vertical, VerticalFillOrder::TopDown, 0, {0, 2470}},
         {ScrollDirection::Vertical, VerticalFillOrder::TopDown, 2, {0, 2500 - 30 - 40 - 50}},
@@ -78,6 +79,7 @@ TEST_F(WidgetsTable, CellsFollowTheirSizesInFillOrder) {
         {ScrollDirection::Horizontal, VerticalFillOrder::TopDown, 0, {0, 0}},
         {ScrollDirection::Horizontal, VerticalFillOrder::TopDown, 3, {40 + 50 + 60, 0}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         auto table = makeTable(c.dir, c.order);
         EXPECT_EQ(table->cellPosition(c.idx), c.position) << "index " << c.idx;
@@ -109,6 +111,7 @@ TEST_F(WidgetsTable, ATapReachesTheDelegateWithItsCellAndADragDoesNot) {
         std::vector<int> touched;
     };
     // Rows are 50 high from the view's top at y = 240: cell 2 spans y 90..140.
+    // clang-format off
     const Case cases[] = {
         {"tap on cell 2", {100, 120}, {100, 120}, false, {2}},
         {"tap with a small wander", {100, 120}, {104, 123}, false, {2}},
@@ -116,6 +119,7 @@ TEST_F(WidgetsTable, ATapReachesTheDelegateWithItsCellAndADragDoesNot) {
         {"cell forgotten by the owner", {100, 120}, {100, 120}, true, {}},
         {"outside the view", {100, 20}, {100, 20}, false, {}},
     };
+    // clang-format on
     auto table = makeTable();
     for (const auto& c : cases) {
         rows_.touched.clear();

@@ -37,13 +37,17 @@ list-scroll 9
 list-drop icon_zhuangban_xianglian_zhenzhu#2 lian#1/zs#3
 wait 0.35
 print list
-)"), 0);
+)"),
+              0);
     std::vector<Node*> slots = allDecorationSlots(list->getRow(), workshop->getUINode());
     EXPECT_EQ(pictureOf(slots[0]), "ygt_1/ui/ygt_beike_ui1.png");
     EXPECT_EQ(pictureOf(slots[2]), "ygt_1/ui/ygt_zhenzhu_ui2.png");
     ASSERT_EQ(output.size(), 2u);
     EXPECT_EQ(output[0].rfind("list XiangLianZhuangShiListView icons 24 sure 0 in view "
-                              "icon_zhuangban_xianglian_bieke#1 ", 0), 0u) << output[0];
+                              "icon_zhuangban_xianglian_bieke#1 ",
+                              0),
+              0u)
+        << output[0];
     EXPECT_NE(output[1].find(" icon_zhuangban_xianglian_zhenzhu#2 "), std::string::npos) << output[1];
 }
 

@@ -25,7 +25,7 @@ public:
     RecordingList(std::string layout, int count) : layout_(std::move(layout)), count_(count) {}
     void onRun() override {
         RefPtr<Node> ui = ReaderManager::getInstance()->getActionNodeFromStudio(layout_, ALIGN_RIGHT_CENTER, SCALE_FIT,
-                                                                               true, 1024, 680);
+                                                                                true, 1024, 680);
         if (!ui) ui = Node::create();
         setUINode(ui.get());
         addChild(ui.get());
@@ -77,6 +77,7 @@ TEST_F(ListColumn, OnlyASidewaysMoveLongerThanSixtyDesignUnitsPicksAnIconUp) {
         float across, along;  // design units
         bool picksUp;
     };
+    // clang-format off
     const Case cases[] = {
         {"exactly 60 to the left", -60, 0, false},
         {"a little more than 60 to the left", -60.7f, 0, true},
@@ -84,6 +85,7 @@ TEST_F(ListColumn, OnlyASidewaysMoveLongerThanSixtyDesignUnitsPicksAnIconUp) {
         {"200 up the column", 0, 200, false},
         {"59 across and 200 along", -59, 200, false},
     };
+    // clang-format on
     Director::getInstance()->setWinSize(Size(1536, 1020));  // fit scale 1.5
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -14,7 +14,8 @@
 using namespace eng;
 
 void PickerTestWorkshop::onRun() {
-    RefPtr<Node> ui = ReaderManager::getInstance()->getNodeFromStudio("workshop.csb", ALIGN_CENTER, SCALE_FIT, 1024, 680);
+    RefPtr<Node> ui =
+        ReaderManager::getInstance()->getNodeFromStudio("workshop.csb", ALIGN_CENTER, SCALE_FIT, 1024, 680);
     setUINode(ui.get());
     addChild(ui.get());
 }

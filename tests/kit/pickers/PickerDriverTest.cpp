@@ -36,7 +36,8 @@ wait 0.5
 drop tool1/yuanshi#2 yuanshi/yuanshi -0.3 0.3
 wait 0.5
 print node yuanshi/yuanshi
-)"), 0);
+)"),
+              0);
     EXPECT_EQ(workshop->getChoice("stone"), 2) << "the first stone went elsewhere and came back";
     EXPECT_EQ(workshop->steps, std::vector<int>{2});
     ASSERT_FALSE(output.empty());
@@ -54,7 +55,8 @@ tap-node tool1/jiezhi_xingzhuang#3
 tap-node tool1/queding
 wait 0.5
 print exists tool1
-)"), 0);
+)"),
+              0);
     EXPECT_EQ(workshop->getChoice("shape"), 3);
     EXPECT_EQ(workshop->steps, std::vector<int>{6});
     ASSERT_FALSE(output.empty());

@@ -32,6 +32,7 @@ struct TapCase {
     int next;
 };
 
+// clang-format off
 const TapCase kTapCases[] = {
     {"necklace shape", openOn<XiangLianXingZhuangView>, "ygt_csb/1_xingzhuang.csb", "xianglian_xingzhuang", 3, "shape", 1, Right, 256, 6},
     {"necklace chain", openOn<XiangLianLianTiaoView>, "ygt_csb/1_liantiao.csb", "xianglian_liantiao", 7, "chain", 1, Bottom, 128, 8},
@@ -45,6 +46,7 @@ const TapCase kTapCases[] = {
     {"brooch base", openOn<XiongZhenDiZuoView>, "ygt_csb/5_dizuo.csb", "xiongzhen_dizuo", 1, "base", 1, Right, 128, 2},
     {"brooch colour", openOn<XiongZhenYanSeView>, "ygt_csb/5_yanse.csb", "xiongzhen_yanse", 3, "colour", 1, Bottom, 128, 4},
 };
+// clang-format on
 
 }  // namespace
 

@@ -15,7 +15,8 @@ namespace {
 class RecordingToolView : public ToolView {
 public:
     void onRun() override {
-        RefPtr<Node> ui = ReaderManager::getInstance()->getNodeFromStudio("tools.csb", ALIGN_RIGHT_CENTER, SCALE_FIT, 1024, 680);
+        RefPtr<Node> ui =
+            ReaderManager::getInstance()->getNodeFromStudio("tools.csb", ALIGN_RIGHT_CENTER, SCALE_FIT, 1024, 680);
         setUINode(ui.get());
         addChild(ui.get());
         addComeAction(COME_FROM_RIGHT, true);
@@ -88,7 +89,7 @@ TEST_F(ToolViewTest, ATapMayWanderFiftyPointsOnEachAxis) {
         Vec2 offset;
         bool counts;
     } cases[] = {
-        {{50, 0}, true}, {{0, -50}, true}, {{-50, 50}, true}, {{50.9f, 0}, true},
+        {{50, 0}, true},  {{0, -50}, true}, {{-50, 50}, true},   {{50.9f, 0}, true},
         {{51, 0}, false}, {{0, 51}, false}, {{-51, -10}, false},
     };
     for (const Case& c : cases) {

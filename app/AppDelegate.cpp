@@ -15,6 +15,7 @@
 #include "promotion/AppManager.h"
 #include "state/LocalManager.h"
 #include "story/ConfirmDriverCommands.h"
+#include "story/OrderDriverCommands.h"
 #include "workshops/WorkshopDriverTopics.h"
 
 void AppDelegate::initGLContextAttrs() {
@@ -30,6 +31,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerKitDriverCommands();
     registerListDriverCommands();
     registerConfirmDriverCommands();
+    registerOrderDriverCommands();
     registerWorkshopDriverTopics();
     launchGame();
     return true;

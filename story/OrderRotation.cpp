@@ -12,4 +12,6 @@ constexpr int kWorkshops[kTurns + 1] = {
 
 int nextInRotation(int current) { return current <= kTurns - 1 ? current + 1 : 1; }
 
+int rotationBefore(int next) { return next >= 1 && next <= kTurns ? next - 1 : -1; }
+
 int workshopSceneOf(int guanKa) { return guanKa >= 1 && guanKa <= kTurns ? kWorkshops[guanKa] : 0; }

@@ -4,5 +4,7 @@
 
 // The number after `current` in the rotation.
 int nextInRotation(int current);
+// The counter that makes `next` (1..5) come on the following turn; -1 for anything else.
+int rotationBefore(int next);
 // The workshop scene of a kind of jewellery (1 necklace .. 5 brooch); 0 for anything else.
 int workshopSceneOf(int guanKa);

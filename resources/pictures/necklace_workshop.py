@@ -5,19 +5,13 @@ and chips of the hammer and the laser."""
 
 import math
 
-from art.cut_gems import CUTS, STONES, cut_gem
+from art.cut_gems import STONES
 from art.palette import HONEY, PEARL, mix
 from art.shapes import sparkle_path
 from art.svg import Doc, el, points
-from necklace import chains, panels, room, stones, tools
-from necklace.station import GEM_CANVAS, GEM_SIZE
-
-
-def gem_picture(stone: int, cut: int) -> str:
-    doc = Doc(GEM_CANVAS, GEM_CANVAS)
-    c = GEM_CANVAS / 2
-    return doc.add(el("g", cut_gem(doc, c, c, GEM_SIZE, STONES[stone - 1], cut),
-                      filter=doc.shadow(dy=3, blur=2.5, opacity=0.25))).text()
+from necklace import CUT_COUNT, chains, room
+from workbench import panels, stones, tools
+from workbench.gems import gem_picture
 
 
 def impact() -> str:
@@ -90,9 +84,9 @@ def pictures():
         out[f"ygt_1/sy/ygt_shike{n}.png"] = stones.crust_piece(n)
     for stone in range(1, len(STONES) + 1):
         out[f"ygt_1/sy/ygt_shi{stone}.png"] = stones.raw_stone(stone)
-        for cut in range(1, len(CUTS) + 1):
-            out[f"ygt_1/sy/ygt_baoshi{stone}_{cut}.png"] = gem_picture(stone, cut)
-    for cut in range(1, len(CUTS) + 1):
+        for cut in range(1, CUT_COUNT + 1):
+            out[f"ygt_1/sy/ygt_baoshi{stone}_{cut}.png"] = gem_picture(STONES[stone - 1], cut)
+    for cut in range(1, CUT_COUNT + 1):
         out[f"ygt_1/ui/ygt_xingzhuang_ui{cut}.png"] = panels.shape_icon(cut)
     for n in range(1, len(chains.CHAINS) + 1):
         out[f"ygt_1/sy/ygt_lian{n}.png"] = chains.chain_picture(n)

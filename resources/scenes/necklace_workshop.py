@@ -1,82 +1,26 @@
 """The necklace workshop's layouts: the room, the work area (vise, tools, gauge
 and the five chains with their slots), the hammer's three blows, and the
 stone, cut and chain pickers. Positions come from the pictures' own numbers
-(pictures/necklace/), so jaws, crust, slots and wells land where they are drawn.
+(pictures/necklace/, pictures/workbench/), so jaws, crust, slots and wells land where they are drawn.
 """
 
 import math
 
-from art.cut_gems import CUTS, STONES
-from necklace import chains, panels, tools
-from necklace.station import (GAUGE_AT, GEM_ON_STATION, IMPACT, JAW_OPEN, JAW_SIZE, JAW_Y, PAD_OUT, PAD_SIZE, PAD_Y,
-                              PIECE_AT, PIECE_SIZE, SHADOW_AT, SPINDLE_AT, STONE_CANVAS, STONE_X, STONE_Y, TOOL_AT)
+from art.cut_gems import STONES
+from layout import bench
+from layout.doc import keys, node, scene, sprite
+from necklace import CUT_COUNT, chains
+from necklace.chains import PIECE_AT, PIECE_SIZE
+from workbench import panels, tools
+from workbench.station import IMPACT, STONE_X, STONE_Y, TOOL_AT
 
-FORMAT = "trinketta-scene/1"
 FIRST_GEM = "ygt_1/sy/ygt_baoshi1_1.png"     # stands in until the workshop puts the chosen gem there
-
-
-def scene(*children, timeline=None):
-    doc = {"format": FORMAT, "design": [1024, 680],
-           "root": {"type": "node", "name": "root", "size": [1024, 680], "children": list(children)}}
-    if timeline:
-        doc["timeline"] = {"length": timeline, "fps": 60}
-    return doc
-
-
-def node(name, *children, **props):
-    out = {"type": "node", "name": name, **props}
-    if children:
-        out["children"] = list(children)
-    return out
-
-
-def sprite(name, picture, at, *children, **props):
-    out = {"type": "sprite", "name": name, "picture": picture, "position": [round(at[0], 2), round(at[1], 2)],
-           **props}
-    if children:
-        out["children"] = list(children)
-    return out
-
-
-def keys(*pairs, ease=None):
-    """Keyframes from (frame, value) pairs; `ease` for every one but the last."""
-    out = []
-    for i, (f, v) in enumerate(pairs):
-        key = {"f": f, "v": v}
-        if ease and i < len(pairs) - 1:
-            key["ease"] = ease
-        out.append(key)
-    return out
 
 
 # --- the room and the work area ------------------------------------------------------
 
 def background():
-    return scene(sprite("bg", "ygt_1/bj/ygt_bj.png", (512, 340)))
-
-
-def crust(at):
-    return sprite("ke", "ygt_1/sy/ygt_shike.png", at)
-
-
-def jaw(name, x, left):
-    w, h = JAW_SIZE
-    pad_x = w + PAD_OUT - PAD_SIZE[0] / 2 if left else -PAD_OUT + PAD_SIZE[0] / 2
-    # The pad is the jaw's first child: it tucks behind the jaw as the vise closes.
-    pad = sprite("dian", "ygt_1/sy/ygt_jiadian.png", (pad_x, PAD_Y))
-    props = {} if left else {"flip": [True, False]}
-    return sprite(name, "ygt_1/sy/ygt_jia.png", (x, JAW_Y), pad, **props)
-
-
-def station():
-    stone_middle = (STONE_CANVAS[0] / 2, STONE_CANVAS[1] / 2)
-    return node("yuanshi",
-                sprite("zhou", "ygt_1/sy/ygt_tai1.png", SPINDLE_AT),
-                sprite("yuanshi_yingzi", "ygt_1/sy/ygt_yingzi.png", SHADOW_AT),
-                sprite("xingzhuang", FIRST_GEM, (STONE_X, STONE_Y), scale=GEM_ON_STATION),
-                sprite("yuanshi", "ygt_1/sy/ygt_shi1.png", (STONE_X, STONE_Y), crust(stone_middle)),
-                jaw("jia_zuo", JAW_OPEN[0], True),
-                jaw("jia_you", JAW_OPEN[1], False))
+    return bench.background("ygt_1/bj/ygt_bj.png")
 
 
 def chain(n):
@@ -96,28 +40,17 @@ def necklace():
                 position=list(PIECE_AT), size=[w, h], anchor=[0.5, 0.5])
 
 
-def gauge():
-    return sprite("jindu", "ygt_1/gj/ygt_jindu_di.png", GAUGE_AT,
-                  {"type": "progress", "name": "bar", "picture": "ygt_1/gj/ygt_jindu_tiao.png",
-                   "position": list(tools.BAR_AT), "percent": 0})
-
-
 def toolbox():
-    cushion_w, cushion_h = tools.CUSHION
-    box_w, box_h = cushion_w, cushion_h + 84
-    # The gem waits on its cushion; the whole box is what the finger picks.
-    gem_box = node("baoshi",
-                   sprite("dianzi", "ygt_1/gj/ygt_dianzi.png", (box_w / 2, cushion_h / 2)),
-                   sprite("baoshi", FIRST_GEM, (box_w / 2, cushion_h * 0.5 + 52), scale=chains.PENDANT_SCALE),
-                   position=[TOOL_AT[0], TOOL_AT[1] - 20], size=[box_w, box_h], anchor=[0.5, 0.5])
+    # The gem waits on its cushion.
+    gem = sprite("baoshi", FIRST_GEM, (0, 0), scale=chains.PENDANT_SCALE)
     return node("tool",
                 sprite("chuizi", "ygt_1/gj/ygt_chuizi.png", TOOL_AT),
                 sprite("qiegeqi", "ygt_1/gj/ygt_qiegeqi.png", TOOL_AT),
-                gem_box)
+                bench.on_cushion("baoshi", gem))
 
 
 def work_area():
-    return scene(station(), necklace(), gauge(), toolbox())
+    return scene(bench.station("ygt_1/sy/ygt_shi1.png", FIRST_GEM), necklace(), bench.gauge(), toolbox())
 
 
 # --- the hammer's three blows ------------------------------------------------------
@@ -207,31 +140,20 @@ def hammering():
 
 # --- the pickers -----------------------------------------------------------------
 
-def _panel(picture, at, options, confirm_at=None):
-    group = list(options)
-    if confirm_at:
-        group.append(sprite("queding", "ygt_1/ui/ygt_queding.png", confirm_at, frames={
-            "scale": keys((0, 1.0), (45, 1.08), (90, 1.0), ease="sineInOut")}))
-    return scene(sprite("bg", picture, at), node("tool", node("tool1", *group)), timeline=90 if confirm_at else None)
-
-
 def stone_picker():
-    middle = (STONE_CANVAS[0] / 2, STONE_CANVAS[1] / 2)
-    stones = [sprite("yuanshi", f"ygt_1/sy/ygt_shi{n}.png", p, crust(middle), tag=n, scale=panels.STONE_OPTION_SCALE)
+    stones = [sprite("yuanshi", f"ygt_1/sy/ygt_shi{n}.png", p, bench.crust(), tag=n, scale=panels.STONE_OPTION_SCALE)
               for n, p in enumerate(panels.side_points()[:len(STONES)], start=1)]
-    return _panel("ygt_1/ui/ygt_kuang_shi.png", panels.SIDE_AT, stones)
+    return bench.picker("ygt_1/ui/ygt_kuang_shi.png", panels.SIDE_AT, stones)
 
 
 def shape_picker():
-    cuts = [sprite("xianglian_xingzhuang", f"ygt_1/ui/ygt_xingzhuang_ui{n}.png", p, tag=n)
-            for n, p in enumerate(panels.side_points()[:len(CUTS)], start=1)]
-    return _panel("ygt_1/ui/ygt_kuang_xz.png", panels.SIDE_AT, cuts, panels.CONFIRM_SIDE)
+    return bench.side_picker("ygt_1/ui/ygt_kuang_xz.png", "xianglian_xingzhuang",
+                             [f"ygt_1/ui/ygt_xingzhuang_ui{n}.png" for n in range(1, CUT_COUNT + 1)])
 
 
 def chain_picker():
-    options = [sprite("xianglian_liantiao", f"ygt_1/ui/ygt_lian_ui{n}.png", (x, panels.BOTTOM_AT[1]), tag=n)
-               for n, x in enumerate(panels.BOTTOM_COLUMNS[:len(chains.CHAINS)], start=1)]
-    return _panel("ygt_1/ui/ygt_kuang_lian.png", panels.BOTTOM_AT, options, panels.CONFIRM_BOTTOM)
+    return bench.bottom_picker("ygt_1/ui/ygt_kuang_lian.png", "xianglian_liantiao",
+                               [f"ygt_1/ui/ygt_lian_ui{n}.png" for n in range(1, len(chains.CHAINS) + 1)])
 
 
 def scenes():

@@ -72,6 +72,30 @@ def _hexagon():
     return pts
 
 
+def _marquise(n=12, half_width=0.62):
+    """A boat shape: two circle arcs meeting in a point at the top and the bottom."""
+    c = (1 - half_width ** 2) / (2 * half_width)     # the arcs' centres lie at (-c, 0) and (c, 0)
+    r = c + half_width
+    reach = math.asin(1 / r)
+    right = [(-c + r * math.cos(a), r * math.sin(a))
+             for a in (-reach + 2 * reach * i / n for i in range(n))]
+    left = [(-x, -y) for x, y in right]
+    return right + left
+
+
+def _trillion(per_corner=7, corner=0.26):
+    """A triangle with rounded corners, one point up."""
+    pts = []
+    for k in range(3):
+        a = -math.pi / 2 + 2 * math.pi * k / 3
+        # the corner's arc: a circle of radius `corner` set in from the corner
+        cx, cy = (1 - corner * 2) * math.cos(a), (1 - corner * 2) * math.sin(a) + 0.1
+        for i in range(per_corner):
+            b = a - math.pi / 3 + (2 * math.pi / 3) * i / (per_corner - 1)
+            pts.append((1.12 * (cx + corner * 1.55 * math.cos(b)), 1.12 * (cy + corner * 1.55 * math.sin(b))))
+    return pts
+
+
 # Cuts in the order of the game's shape numbers (1-based): outline, share of
 # the outline the table takes.
 CUTS = (
@@ -81,6 +105,8 @@ CUTS = (
     ("cushion", _cushion(), 0.58),
     ("star", _star(), 0.5),
     ("hexagon", _hexagon(), 0.58),
+    ("marquise", _marquise(), 0.5),
+    ("trillion", _trillion(), 0.54),
 )
 
 

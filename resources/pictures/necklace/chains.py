@@ -16,7 +16,11 @@ from art.palette import BLUSH, CORAL, CREAM, HONEY, LILAC, MINT, PEARL, RUBY, SK
 from art.shapes import rounded_rect
 from art.svg import Doc, el, fmt, group
 
-from .station import GEM_SIZE, PIECE_SIZE
+from workbench.station import GEM_SIZE
+
+# The finished necklace: its node, which is the size the gift box is drawn for (1.43 : 1).
+PIECE_AT = (470.0, 365.0)
+PIECE_SIZE = (500, 350)
 
 W, H = PIECE_SIZE
 CURVE = ((38.0, 26.0), (58.0, 244.0), (442.0, 244.0), (462.0, 26.0))   # y down, in the picture

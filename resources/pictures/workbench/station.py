@@ -1,4 +1,4 @@
-"""Where things stand in the necklace workshop, in design units (1024 x 680,
+"""Where things stand at the cutting bench, in design units (1024 x 680,
 y up, as the scene files count). The pictures are drawn to these numbers and
 the scenes place them by them, so a jaw meets the stone where it is drawn.
 
@@ -35,10 +35,6 @@ GAUGE_AT = (512.0, 604.0)
 
 # The hammer's blow: the face meets the crust here.
 IMPACT = (580.0, 424.0)
-
-# The finished necklace: its node, which is the size the gift box is drawn for (1.43 : 1).
-PIECE_AT = (470.0, 365.0)
-PIECE_SIZE = (500, 350)
 
 
 def svg_y(design_y: float, canvas_h: float, canvas_centre_y: float) -> float:

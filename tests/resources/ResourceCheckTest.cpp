@@ -79,6 +79,16 @@ const std::vector<BuiltNames> kBuiltNames = {
     // The necklace's cut gem, per stone and shape; the raw stones.
     {"ygt_1/sy/ygt_baoshi", ".png", numberPairs(6, 6)},
     {"ygt_1/sy/ygt_shi", ".png", numbers(1, 6)},
+    // The earrings: per mould its body, the amber wet and set, the cast stone and the stone set on an earring; the
+    // pieces in a mould and on an earring; the chains.
+    {"ygt_2/songxiang/ygt_moju", ".png", numbers(1, 6)},
+    {"ygt_2/songxiang/ygt_song", ".png", numbers(1, 6)},
+    {"ygt_2/songxiang/ygt_songgan", ".png", numbers(1, 6)},
+    {"ygt_2/da/ygt_shi", ".png", numbers(1, 6)},
+    {"ygt_2/zhuangshi/ygt_shi", ".png", numbers(1, 6)},
+    {"ygt_2/songxiang/ygt_hua", ".png", numbers(1, 6)},
+    {"ygt_2/zhuangshi/ygt_hua", ".png", numbers(1, 6)},
+    {"ygt_2/zhuangshi/ygt_lian", ".png", numbers(1, 5)},
 };
 
 // Names the game asks for whose resources are still to be made (one a line).

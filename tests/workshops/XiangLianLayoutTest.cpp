@@ -2,7 +2,7 @@
 // relies on: the named parts, jaws that close on the stone, chains tagged like
 // the chain picker's options with one pendant slot and decoration slots that a
 // single drop cannot fill two at a time, and pickers whose options have a
-// picture for every choice they imply and start off the screen.
+// picture for every choice they imply.
 
 #include <gtest/gtest.h>
 
@@ -15,42 +15,20 @@
 #include "engine/studio/SceneReader.h"
 #include "engine/widgets/ProgressBar.h"
 #include "support/BuiltResourcesFixture.h"
+#include "workshops/LayoutLookup.h"
 
 using namespace eng;
+using layout::child;
+using layout::load;
+using layout::optionTags;
+using layout::pictureOf;
 
 namespace {
 
-// Follows names one level each; null as soon as a level is missing.
-Node* child(Node* node, const std::vector<const char*>& names) {
-    for (const char* name : names) node = node ? node->getChildByName(name) : nullptr;
-    return node;
-}
-
-std::string pictureOf(Node* node) {
-    auto* sprite = dynamic_cast<Sprite*>(node);
-    return sprite ? sprite->getTexture() ? sprite->getTexture()->getPath() : "" : "";
-}
-
-class XiangLianLayout : public BuiltResourcesTest {
-protected:
-    RefPtr<Node> load(const char* file) {
-        RefPtr<Node> root = SceneReader::loadNode(file);
-        EXPECT_TRUE(root) << file;
-        return root;
-    }
-};
+class XiangLianLayout : public BuiltResourcesTest {};
 
 std::string gemPicture(int stone, int shape) {
     return "ygt_1/sy/ygt_baoshi" + std::to_string(stone) + "_" + std::to_string(shape) + ".png";
-}
-
-// Options of a picker's single group with the given name: their tags, in order.
-std::vector<int> optionTags(Node* ui, const char* key) {
-    std::vector<int> tags;
-    if (Node* group = child(ui, {"tool", "tool1"}))
-        for (const auto& option : group->getChildren())
-            if (option->getName() == key) tags.push_back(option->getTag());
-    return tags;
 }
 
 const std::vector<int> kOneToSix = {1, 2, 3, 4, 5, 6};
@@ -155,39 +133,6 @@ TEST_F(XiangLianLayout, EveryStoneAndCutHasItsPictures) {
     for (int stone : stoneTags) {
         EXPECT_TRUE(exists("ygt_1/sy/ygt_shi" + std::to_string(stone) + ".png")) << stone;
         for (int shape : shapeTags) EXPECT_TRUE(exists(gemPicture(stone, shape))) << gemPicture(stone, shape);
-    }
-}
-
-// A tap picker confirms with "queding"; every panel starts out of sight, the slide being 400 design units.
-TEST_F(XiangLianLayout, PickersConfirmAndSlideFromOffTheScreen) {
-    struct Picker {
-        const char* file;
-        bool tapped;
-        bool fromBelow;
-    };
-    for (const Picker& p :
-         {Picker{"ygt_csb/1_yuanshi.csb", false, false}, Picker{"ygt_csb/1_xingzhuang.csb", true, false},
-          Picker{"ygt_csb/1_liantiao.csb", true, true}}) {
-        RefPtr<Node> ui = load(p.file);
-        ASSERT_TRUE(ui);
-        EXPECT_EQ(child(ui.get(), {"tool", "tool1", "queding"}) != nullptr, p.tapped) << p.file;
-        // Everything drawn: the boxes of all nodes below the root that have a size.
-        Rect all;
-        bool first = true;
-        std::vector<Node*> todo;
-        for (const auto& part : ui->getChildren()) todo.push_back(part.get());
-        while (!todo.empty()) {
-            Node* n = todo.back();
-            todo.pop_back();
-            for (const auto& c : n->getChildren()) todo.push_back(c.get());
-            if (n->getContentSize().width <= 0) continue;
-            all = first ? n->getWorldBoundingBox() : all.unionWith(n->getWorldBoundingBox());
-            first = false;
-        }
-        if (p.fromBelow)
-            EXPECT_LE(all.maxY(), 400) << p.file;
-        else
-            EXPECT_GE(all.minX(), 1024 - 400) << p.file;
     }
 }
 

@@ -6,7 +6,7 @@ from art.cut_gems import STONES, cut_gem
 from art.palette import BLUSH, CREAM, HONEY, LILAC, MINT, PEARL, SKY, mix
 from art.shapes import rounded_rect, sparkle
 from art.svg import Doc, el, group
-from workbench.room import NECKLACE_WALL, shelf_board
+from workbench.room import NECKLACE_WALL, glass_jar, shelf_board
 from workbench.room import background as room
 
 
@@ -38,15 +38,10 @@ def _board(doc: Doc, x, y, w, h) -> str:
 
 
 def _jar(doc: Doc, x, y, w, h, colour, cut, seed) -> str:
-    glass = doc.linear([(0, PEARL, 0.85), (1, SKY.pale, 0.7)])
     rnd = random.Random(seed)
     gems = [cut_gem(doc, x + rnd.uniform(w * 0.28, w * 0.72), y + h - rnd.uniform(14, h * 0.55), rnd.uniform(16, 22),
                     colour, cut) for _ in range(4)]
-    return group(
-        rounded_rect(x, y, w, h, 14, fill=glass, stroke=SKY.deep, stroke_width=4),
-        *gems,
-        rounded_rect(x - 4, y - 12, w + 8, 18, 8, fill=BLUSH.base, stroke=BLUSH.deep, stroke_width=4),
-        rounded_rect(x + 8, y + 10, 8, h - 24, 4, fill=PEARL, fill_opacity=0.7))
+    return glass_jar(doc, x, y, w, h, group(*gems), BLUSH)
 
 
 def _shelf(doc: Doc, x, y, w, first) -> str:

@@ -10,7 +10,7 @@ middle band; wide phones cut the top and bottom, tablets the sides.
 import random
 from typing import NamedTuple
 
-from art.palette import BLUSH, HONEY, LILAC, PEARL, SHADE, Hue, mix
+from art.palette import BLUSH, HONEY, LILAC, PEARL, SHADE, SKY, Hue, mix
 from art.shapes import bokeh, rounded_rect
 from art.svg import Doc, el, group
 
@@ -52,6 +52,16 @@ def shelf_board(doc: Doc, x, y, w, *things) -> str:
                  el("path", d=f"M{x + 24},{y + 14} l0,26 l22,-26 M{x + w - 24},{y + 14} l0,26 l-22,-26",
                     stroke=WOOD.deep, stroke_width=5, fill="none", stroke_linejoin="round"),
                  filter=doc.shadow(dy=5, blur=4, opacity=0.22))
+
+
+def glass_jar(doc: Doc, x, y, w, h, contents: str, lid: Hue) -> str:
+    """A glass jar standing on a shelf with `contents` inside and a coloured lid."""
+    glass = doc.linear([(0, PEARL, 0.85), (1, SKY.pale, 0.7)])
+    return group(
+        rounded_rect(x, y, w, h, 14, fill=glass, stroke=SKY.deep, stroke_width=4),
+        contents,
+        rounded_rect(x - 4, y - 12, w + 8, 18, 8, fill=lid.base, stroke=lid.deep, stroke_width=4),
+        rounded_rect(x + 8, y + 10, 8, h - 24, 4, fill=PEARL, fill_opacity=0.7))
 
 
 def _lamp(doc: Doc, x) -> str:

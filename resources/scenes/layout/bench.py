@@ -66,9 +66,9 @@ def picker(picture, at, options, confirm_at=None):
     return scene(sprite("bg", picture, at), node("tool", node("tool1", *group)), timeline=90 if confirm_at else None)
 
 
-def side_picker(picture, key, option_pictures, rows=3):
-    """Options at the right edge, two a row, tagged 1, 2, ... in reading order."""
-    options = [sprite(key, p, at, tag=n)
+def side_picker(picture, key, option_pictures, rows=3, **option):
+    """Options at the right edge, two a row, tagged 1, 2, ... in reading order; `option` adds to each."""
+    options = [sprite(key, p, at, tag=n, **option)
                for n, (p, at) in enumerate(zip(option_pictures, panels.side_points(rows)), start=1)]
     return picker(picture, panels.SIDE_AT, options, panels.CONFIRM_SIDE)
 

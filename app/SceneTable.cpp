@@ -8,20 +8,12 @@
 #include "story/HomeView.h"
 #include "story/JiaoHuoView.h"
 #include "story/JuQingView.h"
-#include "workshops/xianglian/XiangLianView.h"
+#include "workshops/JewelleryKinds.h"
 
 namespace {
 template <typename View>
 SceneEntry viewOnly() {
     return {[] { return eng::RefPtr<eng::Node>(BaseView::createView<View>()); }, nullptr};
-}
-// A workshop also keeps its finished piece when the game moves on to packaging.
-template <typename View, void (View::*save)()>
-SceneEntry workshop() {
-    return {[] { return eng::RefPtr<eng::Node>(BaseView::createView<View>()); },
-            [](eng::Node* view) {
-                if (auto* shop = dynamic_cast<View*>(view)) (shop->*save)();
-            }};
 }
 }  // namespace
 
@@ -31,7 +23,9 @@ void registerSceneViews() {
     screens->registerScene(SCENE_HOME, viewOnly<HomeView>());
     screens->registerScene(SCENE_JUQING, viewOnly<JuQingView>());
     screens->registerScene(SCENE_DATING, viewOnly<DaTingView>());
-    screens->registerScene(SCENE_XIANGLIAN, workshop<XiangLianView, &XiangLianView::onSaveXiangLian>());
+    // A workshop also keeps its finished piece when the game moves on to packaging.
+    for (const JewelleryKind& kind : jewelleryKinds())
+        if (kind.createView) screens->registerScene(kind.scene, {kind.createView, kind.savePiece});
     screens->registerScene(SCENE_DABAO, viewOnly<DaBaoView>());
     screens->registerScene(SCENE_JIAOHUO, viewOnly<JiaoHuoView>());
 }

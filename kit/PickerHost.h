@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/Node.h"
+#include "kit/pickers/PickerKind.h"
 
 class PickerHost {
 public:
@@ -18,6 +19,14 @@ public:
 
     virtual void changeStep(int step) = 0;
     virtual int getStep() const = 0;
+    // The step the workshop moves on to once this picker is confirmed; 0 when none follows.
+    virtual int stepAfterPicker(PickerKind kind) const = 0;
+    // The field this picker's choice goes to: `own` unless the workshop names another
+    // (one panel may fill a different field each time it opens).
+    virtual std::string pickerField(PickerKind kind, const std::string& own) const {
+        (void)kind;
+        return own;
+    }
 
     // The layout the preview paths are relative to (the workshop's UINode).
     virtual eng::Node* getPickerRoot() const = 0;

@@ -16,18 +16,20 @@
 #include "story/LayoutChild.h"
 #include "story/SaveFacePlacement.h"
 #include "story/StoryLayouts.h"
+#include "workshops/JewelleryKinds.h"
 
 using namespace eng;
 
 namespace {
 
-// The item placeholders under "he"/"wupin", by kind of jewellery (1 necklace .. 5 brooch).
-const char* const kPlaceholders[] = {"xianglian", "erhuan", "shouzhuo", "jiezhi", "xiongzhen"};
-
 // The parts the machines add; hidden until then.
 const char* const kBoxParts[] = {"yingzi", "hezi", "huawen", "gaizi", "hudiejie"};
 
-const char* placeholderOf(int guanKa) { return guanKa >= 1 && guanKa <= 5 ? kPlaceholders[guanKa - 1] : nullptr; }
+// The item placeholder under "he"/"wupin" of the order's kind of jewellery.
+const char* placeholderOf(int guanKa) {
+    const JewelleryKind* kind = jewelleryKind(guanKa);
+    return kind ? kind->placeholder : nullptr;
+}
 
 void showPicture(Node* node, const std::string& picture) {
     if (!node) return;

@@ -1,64 +1,106 @@
 #pragma once
-// A workshop written as a table, one row per step: what happens on entering
-// it, the tool it accepts with its working point, and the workshop's own
-// members that run when the tool is picked up, on every move while it works,
-// and when it is let go (the step's completion test). A row may leave any
-// member out; a step without a tool waits for a picker, the list or a timer.
+// A workshop's steps as a table: one row per step, each row one of the shared
+// step kinds (workshops/steps/) with its parameters, or the workshop's own
+// members for a step nothing else has (workshops/steps/OwnStep.h).
 //
-//     class RingView : public TableWorkshop<RingView> {
-//         friend class TableWorkshop<RingView>;
-//         static std::span<const Row> steps();
-//         ...
-//     };
+//     const StepTable& JieZhiView::steps() const {
+//         static const StepTable table{
+//             {JIEZHI_CLAMP, CloseClamps{.next = JIEZHI_HAMMER}},
+//             {JIEZHI_PICK_SHAPE, OpenPicker<JieZhiXingZhuangView>{.next = JIEZHI_CUT}},
+//             ...
+//         };
+//         return table;
+//     }
+//
+// A step kind is a plain struct of parameters with any of these members; the
+// table calls those it has and skips the others:
+//
+//     void enter(WorkshopView&) const;             on entering the step
+//     WorkshopTool tool;                           the tool the step waits for
+//     void picked(WorkshopView&) const;            that tool was picked up
+//     void works(WorkshopView&, eng::Vec2) const;  every move, at the working point
+//     void released(WorkshopView&) const;          the tool was let go (the completion test)
+//     int next;                                    the step a picker or list moves on to
+//     const char* field;                           where a picker writes its choice instead of its own field
 
-#include <span>
+#include <memory>
+#include <utility>
+#include <vector>
 
-#include "workshops/WorkshopView.h"
+#include "engine/base/Geometry.h"
 
-template <typename View>
-struct WorkshopStep {
-    using Hook = void (View::*)();
-    using WorkHook = void (View::*)(eng::Vec2 point);
+class WorkshopView;
 
-    // A step that waits for a picker, the list or a timer.
-    constexpr WorkshopStep(int s, Hook onEnter) : step(s), enter(onEnter) {}
-    // A step that waits for a tool.
-    constexpr WorkshopStep(int s, Hook onEnter, WorkshopTool t, Hook onPicked, WorkHook onWorks, Hook onReleased)
-        : step(s), enter(onEnter), tool(t), picked(onPicked), works(onWorks), released(onReleased) {}
-
-    int step = 0;
-    Hook enter = nullptr;
-    WorkshopTool tool;
-    Hook picked = nullptr;
-    WorkHook works = nullptr;
-    Hook released = nullptr;
+// The tool a step accepts.
+struct WorkshopTool {
+    const char* pick = nullptr;  // the node the finger must press (path under the UI node)
+    const char* carried = "";    // the source node whose copy follows the finger ("": the picked node)
+    const char* image = "";      // a picture carried instead of the copy ("": the copy)
+    eng::Vec2 work{};              // working point: finger + (x·w·sx, y·h·sy) of the carried picture
 };
 
-template <typename View>
-class TableWorkshop : public WorkshopView {
+// What the step machine sees of one row; StepRow wraps a step kind in it.
+class WorkshopStep {
 public:
-    using Row = WorkshopStep<View>;
+    virtual ~WorkshopStep() = default;
+    virtual void enter(WorkshopView& shop) const = 0;
+    virtual const WorkshopTool* tool() const = 0;
+    virtual void picked(WorkshopView& shop) const = 0;
+    virtual void works(WorkshopView& shop, eng::Vec2 point) const = 0;
+    virtual void released(WorkshopView& shop) const = 0;
+    // 0 for a row that opens no picker or list.
+    virtual int next() const = 0;
+    // Null: the picker keeps its own field.
+    virtual const char* field() const = 0;
+};
 
-protected:
-    void enterStep(int step) override { run(row(step), &Row::enter); }
-    const WorkshopTool* toolOf(int step) const override {
-        const Row* r = row(step);
-        return r && r->tool.pick ? &r->tool : nullptr;
+template <typename Kind>
+class StepOfKind final : public WorkshopStep {
+public:
+    explicit StepOfKind(Kind kind) : kind_(std::move(kind)) {}
+
+    void enter(WorkshopView& shop) const override {
+        if constexpr (requires { kind_.enter(shop); }) kind_.enter(shop);
     }
-    void onToolPicked(int step) override { run(row(step), &Row::picked); }
-    void onToolWorks(int step, eng::Vec2 point) override {
-        const Row* r = row(step);
-        if (r && r->works) (static_cast<View*>(this)->*(r->works))(point);
+    const WorkshopTool* tool() const override {
+        if constexpr (requires { kind_.tool.pick; })
+            return kind_.tool.pick ? &kind_.tool : nullptr;
+        else
+            return nullptr;
     }
-    void onToolReleased(int step) override { run(row(step), &Row::released); }
+    void picked(WorkshopView& shop) const override {
+        if constexpr (requires { kind_.picked(shop); }) kind_.picked(shop);
+    }
+    void works(WorkshopView& shop, eng::Vec2 point) const override {
+        if constexpr (requires { kind_.works(shop, point); }) kind_.works(shop, point);
+    }
+    void released(WorkshopView& shop) const override {
+        if constexpr (requires { kind_.released(shop); }) kind_.released(shop);
+    }
+    int next() const override {
+        if constexpr (requires { int{kind_.next}; })
+            return kind_.next;
+        else
+            return 0;
+    }
+    const char* field() const override {
+        if constexpr (requires { kind_.field; })
+            return kind_.field;
+        else
+            return nullptr;
+    }
 
 private:
-    static const Row* row(int step) {
-        for (const Row& r : View::steps())
-            if (r.step == step) return &r;
-        return nullptr;
-    }
-    void run(const Row* r, void (View::*Row::*member)()) {
-        if (r && r->*member) (static_cast<View*>(this)->*(r->*member))();
-    }
+    Kind kind_;
 };
+
+struct StepRow {
+    template <typename Kind>
+    StepRow(int s, Kind kind) : step(s), kind(std::make_shared<const StepOfKind<Kind>>(std::move(kind))) {}
+
+    int step;
+    std::shared_ptr<const WorkshopStep> kind;
+};
+
+// The rows in the order the steps are played; the first row is the step the workshop starts with.
+using StepTable = std::vector<StepRow>;

@@ -1,11 +1,14 @@
 #include "workshops/WorkshopView.h"
 
+#include "app/ButtonLayer.h"
 #include "app/ReaderManager.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
 #include "engine/base/JsonWriter.h"
 #include "engine/base/Log.h"
+#include "workshops/JewelleryKinds.h"
+#include "workshops/PieceSnapshot.h"
 
 using namespace eng;
 
@@ -13,15 +16,46 @@ namespace {
 constexpr float kDesignWidth = 1024, kDesignHeight = 680;
 }
 
+void WorkshopView::onRun() {
+    if (ButtonLayer* bar = ButtonLayer::getInstance()) bar->setNextVisible(false);
+    if (!loadLayouts(kind().background, kind().workArea)) return;
+    setUpScene();
+    if (steps().empty()) return;
+    after(kFirstStepDelay, [this] { changeStep(steps().front().step); });
+}
+
 void WorkshopView::changeStep(int step) {
     Step = step;
-    enterStep(step);
+    if (const WorkshopStep* r = row(step)) r->enter(*this);
+}
+
+const WorkshopStep* WorkshopView::row(int step) const {
+    for (const StepRow& r : steps())
+        if (r.step == step) return r.kind.get();
+    return nullptr;
 }
 
 int WorkshopView::getChoice(const std::string& field) const {
     auto it = Choices.find(field);
     return it == Choices.end() ? 0 : it->second;
 }
+
+int WorkshopView::stepAfterPicker(PickerKind) const {
+    const WorkshopStep* r = row(Step);
+    return r ? r->next() : 0;
+}
+
+std::string WorkshopView::pickerField(PickerKind, const std::string& own) const {
+    const WorkshopStep* r = row(Step);
+    return r && r->field() ? r->field() : own;
+}
+
+int WorkshopView::stepAfterList(ListKind) const {
+    const WorkshopStep* r = row(Step);
+    return r ? r->next() : 0;
+}
+
+void WorkshopView::savePiece() { workshop::savePieceForPackaging(this, part(kind().piece)); }
 
 Node* WorkshopView::part(const std::string& path) const {
     Node* node = getPickerNode(path);
@@ -62,29 +96,33 @@ void WorkshopView::after(double seconds, std::function<void()> then) {
 }
 
 bool WorkshopView::onTouchBegan(Touch* touch, Event*) {
-    const WorkshopTool* tool = toolOf(Step);
+    const WorkshopStep* r = row(Step);
+    const WorkshopTool* tool = r ? r->tool() : nullptr;
     Node* pick = tool ? part(tool->pick) : nullptr;
     if (!pick || !getIsClickNode(pick, touch->getLocation())) return false;
-    Node* carried = part(tool->carried);
+    Node* carried = *tool->carried ? part(tool->carried) : pick;
     if (!carried) return false;
     grabbedStep_ = Step;
     setDropNode(carried);
     onDropBegin(touch, tool->image, false, 0, kDragScale, false);
-    onToolPicked(grabbedStep_);
+    r->picked(*this);
     return true;
 }
 
 void WorkshopView::onTouchMoved(Touch* touch, Event*) {
-    const WorkshopTool* tool = toolOf(grabbedStep_);
+    const WorkshopStep* r = row(grabbedStep_);
+    const WorkshopTool* tool = r ? r->tool() : nullptr;
     Sprite* image = getDropingView();
     if (!tool || !getDropNode() || !image || !image->isVisible()) return;
-    onToolWorks(grabbedStep_, getDropWorkingPoint(touch, tool->work.x, tool->work.y));
+    Vec2 point = getDropWorkingPoint(touch, tool->work.x, tool->work.y);
+    onToolWorks(point);
+    r->works(*this, point);
     onDropMove(touch);
 }
 
 void WorkshopView::onTouchEnded(Touch* touch, Event*) {
     if (!getDropNode()) return;
-    onToolReleased(grabbedStep_);
+    if (const WorkshopStep* r = row(grabbedStep_)) r->released(*this);
     onDropEnd(touch, false);
 }
 

@@ -107,7 +107,12 @@ void DecorationListView::onEnd() {
 bool DecorationListView::onTouchBegan(Touch* touch, Event* event) {
     if (getIsClickNode(getSure(), touch->getLocation())) {
         setListVisible(false);
-        if (ListHost* host = getListHost()) host->changeStep(row_.doneStep);
+        if (ListHost* host = getListHost()) {
+            if (int next = host->stepAfterList(row_.kind))
+                host->changeStep(next);
+            else
+                log("%s: no step follows the list in this workshop", row_.listClass);
+        }
         return false;
     }
     return ListView::onTouchBegan(touch, event);

@@ -1,7 +1,8 @@
 #pragma once
 // One decoration list as data: its icons, where the slots of the piece are,
-// how a tap picks a slot, what picture a slot gets, how "sure" appears and the
-// step that follows. Every list is one row of the table in ListTable.cpp.
+// how a tap picks a slot, what picture a slot gets and how "sure" appears.
+// Every list is one row of the table in ListTable.cpp; the step that follows
+// a list is its workshop's business (ListHost::stepAfterList).
 
 #include <vector>
 
@@ -33,6 +34,7 @@ struct DecorationGroup {
 };
 
 struct ListRow {
+    ListKind kind;
     const char* listClass;
     const char* iconClass;
     const char* piece;    // under the workshop's layout; celebrates when every slot is filled
@@ -44,7 +46,6 @@ struct ListRow {
     const char* placedPicture;  // "": the icon's own picture; otherwise prefix + icon number + ".png"
     SureSparkle sureSparkle;
     std::vector<DecorationGroup> groups;
-    int doneStep;
 };
 
 constexpr int kIconsPerGroup = 8;

@@ -1,9 +1,12 @@
 #pragma once
 // One option picker as data: where its layout comes from, how it slides,
-// which options it reacts to, where the choice goes, how the choice shows on
-// the piece and which step follows. Every picker is one row of the table.
+// which options it reacts to, where the choice goes and how the choice shows
+// on the piece. Every picker is one row of the table. The step that follows a
+// picker is its workshop's business (PickerHost::stepAfterPicker).
 
 #include <string>
+
+#include "kit/pickers/PickerKind.h"
 
 // How a choice shows on the workshop's piece.
 enum class PickerPreview {
@@ -29,14 +32,6 @@ struct PickerPreviewPlan {
     const char* shadow = "";
 };
 
-// While the workshop is at `whenStep`, the choice goes to `field` and
-// confirming moves to `next` instead of the row's own values.
-struct PickerStepRule {
-    int whenStep = 0;  // 0: no rule
-    const char* field = "";
-    int next = 0;
-};
-
 struct PickerRow {
     const char* className;
     const char* sceneFile;
@@ -44,30 +39,9 @@ struct PickerRow {
     int comeIn;   // TOOL_COME_ROTAION
     int exitOut;  // TOOL_COME_ROTAION
     const char* optionKey;
-    const char* field;
+    const char* field;  // where the choice goes unless the workshop names another (PickerHost::pickerField)
     float tickScale;
     PickerPreviewPlan preview;
-    int nextStep;
-    PickerStepRule whileStep;
-
-    const char* fieldAt(int step) const {
-        return whileStep.whenStep && step == whileStep.whenStep ? whileStep.field : field;
-    }
-    int nextAt(int step) const { return whileStep.whenStep && step == whileStep.whenStep ? whileStep.next : nextStep; }
-};
-
-enum class PickerKind {
-    XiangLianYuanShi,
-    XiangLianXingZhuang,
-    XiangLianLianTiao,
-    JieZhiXingZhuang,
-    JieZhiDiZuo,
-    ErHuanMoJu,
-    ErHuanWuJian,
-    ErHuanLianTiao,
-    ShouZhuoMoJu,
-    XiongZhenDiZuo,
-    XiongZhenYanSe,
 };
 
 const PickerRow& pickerRow(PickerKind kind);

@@ -38,8 +38,11 @@ PickerHost* PickerView::getPickerHost() const {
 void PickerView::leave() {
     addExitAction(row_.exitOut, true);
     runAction(Sequence::create(DelayTime::create(kSlideSeconds), CallFunc::create([this] {
-                                   if (PickerHost* host = getPickerHost())
-                                       host->changeStep(row_.nextAt(host->getStep()));
+                                   PickerHost* host = getPickerHost();
+                                   if (int next = host ? host->stepAfterPicker(kind_) : 0)
+                                       host->changeStep(next);
+                                   else if (host)
+                                       log("%s: no step follows the picker in this workshop", row_.className);
                                    removeFromParent();
                                })));
 }

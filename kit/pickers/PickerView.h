@@ -9,10 +9,11 @@
 
 class PickerView : public ToolView {
 public:
-    explicit PickerView(const PickerRow& row) : row_(row) {}
+    explicit PickerView(PickerKind kind) : kind_(kind), row_(pickerRow(kind)) {}
     const char* typeName() const override { return row_.className; }
     void onRun() override;
 
+    PickerKind getKind() const { return kind_; }
     const PickerRow& getRow() const { return row_; }
     // The single group, "tool"/"tool1", holding the options and "queding".
     eng::Node* getGroup() const;
@@ -21,10 +22,13 @@ public:
 protected:
     // The workshop that opened the picker (its parent); null, with a log line, otherwise.
     PickerHost* getPickerHost() const;
-    // Slides out; once out of sight the workshop moves to the row's next step
-    // (read at that moment) and the panel removes itself.
+    // Where the choice goes in the workshop that opened the picker.
+    std::string choiceField(const PickerHost& host) const { return host.pickerField(kind_, row_.field); }
+    // Slides out; once out of sight the workshop moves to the step it says
+    // follows this picker (asked at that moment) and the panel removes itself.
     void leave();
 
 private:
+    PickerKind kind_;
     const PickerRow& row_;
 };

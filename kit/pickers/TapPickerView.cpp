@@ -23,7 +23,7 @@ void TapPickerView::choose(Node* option) {
     EffectManager::getInstance()->addDuiGou(option, getRow().tickScale, getRow().tickScale);
 
     PickerHost* host = getPickerHost();
-    if (host) host->setChoice(getRow().fieldAt(host->getStep()), option->getTag());
+    if (host) host->setChoice(choiceField(*host), option->getTag());
 
     Node* confirm = getConfirm();
     if (confirm && !confirm->isVisible()) {

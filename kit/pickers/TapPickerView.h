@@ -17,5 +17,5 @@ private:
 template <PickerKind Kind>
 class TapPicker final : public TapPickerView {
 public:
-    TapPicker() : TapPickerView(pickerRow(Kind)) {}
+    TapPicker() : TapPickerView(Kind) {}
 };

@@ -33,7 +33,7 @@ void XiangLianYuanShiView::onToolDropMoved(Touch* touch) {
             HeadManager::getInstance()->removeGuideHead();
             stone->setOpacity(0);
             image->setVisible(false);
-            host->setChoice(getRow().field, stone->getTag());
+            host->setChoice(choiceField(*host), stone->getTag());
             showPickerPreview(getRow().preview, *host, stone->getTag());
         }
     }

@@ -7,7 +7,7 @@
 
 class XiangLianYuanShiView : public PickerView {
 public:
-    XiangLianYuanShiView() : PickerView(pickerRow(PickerKind::XiangLianYuanShi)) {}
+    XiangLianYuanShiView() : PickerView(PickerKind::XiangLianYuanShi) {}
 
     bool onToolDropBegan(eng::Touch* touch) override;
     void onToolDropMoved(eng::Touch* touch) override;

@@ -6,12 +6,12 @@
 // kept as "stone", "shape" and "chain".
 
 #include <cstdint>
-#include <span>
 #include <string>
 
-#include "workshops/StepTable.h"
+#include "workshops/WorkshopView.h"
+#include "workshops/steps/CuttingStation.h"
 
-// Fixed numbers: the pickers pass 2, 6 and 8, the list passes 10.
+// Fixed numbers: the pickers and the list move the machine on to 2, 6, 8 and 10.
 enum XIANGLIAN_STEP : int {
     XIANGLIAN_PICK_STONE = 1,
     XIANGLIAN_CLAMP = 2,
@@ -25,47 +25,20 @@ enum XIANGLIAN_STEP : int {
     XIANGLIAN_DONE = 10,
 };
 
-class XiangLianView : public TableWorkshop<XiangLianView> {
+class XiangLianView : public WorkshopView {
 public:
     const char* typeName() const override { return "XiangLianView"; }
-    void onRun() override;
     // Keeps the finished necklace for packaging (the scene manager calls it on the way there).
-    void onSaveXiangLian();
+    void onSaveXiangLian() { savePiece(); }
 
     // The cut gem's picture for a stone and a shape.
     static std::string gemPicture(int stone, int shape);
 
-    static constexpr double kFirstStepDelay = 1.5;
-    // Opacity the laser takes off the stone per move event over it: 128 events cut it.
-    static constexpr uint8_t kCutPerMove = 2;
-    // The clamps close on the stone at these x positions.
-    static constexpr float kLeftJawX = 351, kRightJawX = 676;
+    static constexpr uint8_t kCutPerMove = station::kCutPerMove;
+    static constexpr float kLeftJawX = station::kLeftJawX, kRightJawX = station::kRightJawX;
 
-private:
-    friend class TableWorkshop<XiangLianView>;
-    static std::span<const Row> steps();
-
-    void setUpScene();
-    void openStonePicker();
-    void closeClamps();
-    void bringHammer();
-    void hammerWorks(eng::Vec2 point);
-    void playHammering();
-    void hammerBlow(eng::Node* blows);
-    void openShapePicker();
-    void bringLaser();
-    void laserPicked();
-    void laserWorks(eng::Vec2 point);
-    void laserReleased();
-    void changeToChains();
-    void bringGem();
-    void gemWorks(eng::Vec2 point);
-    void gemReleased();
-    void openDecorations();
-    void finish();
-
-    eng::Node* chosenChain() const;
-
-    // The sparks riding on the laser's picture, shown only while it cuts.
-    eng::WeakRef<eng::Node> laserSparks_;
+protected:
+    const JewelleryKind& kind() const override;
+    const StepTable& steps() const override;
+    void setUpScene() override;
 };

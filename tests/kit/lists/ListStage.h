@@ -20,6 +20,8 @@ public:
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
 
     void changeStep(int step) override { steps.push_back(step); }
+    // The step each game workshop goes to after its list.
+    int stepAfterList(ListKind kind) const override { return kind == ListKind::ErHuan ? 17 : 10; }
     eng::Node* getListRoot() const override { return getUINode(); }
     // Follows child names joined by "/" under the layout.
     eng::Node* part(const std::string& path) const;

@@ -25,6 +25,26 @@ int PickerTestWorkshop::getChoice(const std::string& field) const {
     return it == choices.end() ? 0 : it->second;
 }
 
+int PickerTestWorkshop::stepAfterPicker(PickerKind kind) const {
+    using K = PickerKind;
+    // clang-format off
+    static const std::map<PickerKind, int> kNext = {
+        {K::XiangLianYuanShi, 2}, {K::XiangLianXingZhuang, 6}, {K::XiangLianLianTiao, 8},
+        {K::JieZhiXingZhuang, 6}, {K::JieZhiDiZuo, 8},
+        {K::ErHuanMoJu, 5}, {K::ErHuanLianTiao, 14},
+        {K::ShouZhuoMoJu, 14},
+        {K::XiongZhenDiZuo, 2}, {K::XiongZhenYanSe, 4},
+    };
+    // clang-format on
+    // The earrings' piece picker opens twice: for the first mould, then for the second.
+    if (kind == K::ErHuanWuJian) return step == 10 ? 11 : 12;
+    return kNext.at(kind);
+}
+
+std::string PickerTestWorkshop::pickerField(PickerKind kind, const std::string& own) const {
+    return kind == PickerKind::ErHuanWuJian && step == 10 ? "piece1" : own;
+}
+
 void PickerTestWorkshop::changeStep(int next) {
     step = next;
     steps.push_back(next);

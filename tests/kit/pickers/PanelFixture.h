@@ -14,7 +14,8 @@
 #include "support/GameFixture.h"
 
 // A workshop as small as a picker needs: it keeps the choices by field name,
-// records every step it is sent to and every area it is asked to tint.
+// records every step it is sent to and every area it is asked to tint, and
+// answers for each picker the step and field the game's workshops give it.
 class PickerTestWorkshop : public DropView, public PickerHost {
 public:
     void onRun() override;
@@ -24,6 +25,8 @@ public:
     int getChoice(const std::string& field) const override;
     void changeStep(int step) override;
     int getStep() const override { return step; }
+    int stepAfterPicker(PickerKind kind) const override;
+    std::string pickerField(PickerKind kind, const std::string& own) const override;
     eng::Node* getPickerRoot() const override { return getUINode(); }
     void addYanSe(eng::Node* area, int colour) override { tinted.emplace_back(area, colour); }
 

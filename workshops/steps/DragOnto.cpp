@@ -1,0 +1,45 @@
+#include "workshops/steps/DragOnto.h"
+
+#include "engine/actions/Interval.h"
+#include "kit/EffectManager.h"
+#include "workshops/SlotState.h"
+#include "workshops/WorkshopView.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr float kFallHeight = 80;
+constexpr double kFallSeconds = 0.5;
+
+void settleInto(Node* target, Settle settle) {
+    if (settle == Settle::Flatten) EffectManager::getInstance()->playToFlatToInit(target, 1, 1);
+    if (settle != Settle::FallIn) return;
+    Vec2 place = target->getPosition();
+    target->setPosition(place + Vec2(0, kFallHeight));
+    target->runAction(MoveTo::create(kFallSeconds, place).get());
+}
+
+}  // namespace
+
+void DragOnto::enter(WorkshopView& shop) const {
+    if (bring) workshop::bringTool(shop, tool.pick);
+}
+
+void DragOnto::works(WorkshopView& shop, Vec2 point) const {
+    Node* onto = shop.part(target);
+    if (!shop.getIsClickNode(onto, point)) return;
+    workshop::finishDrop(shop, tool.pick);
+    if (fill) {
+        onto->setOpacity(workshop::kFilledSlot);
+        workshop::burst(onto, sparkle);
+    }
+    if (settle != Settle::None) settleInto(onto, settle);
+    if (*show)
+        if (Node* shown = shop.part(show)) shown->setVisible(true);
+    if (advance == Advance::AtOnce) shop.changeStep(next);
+}
+
+void DragOnto::released(WorkshopView& shop) const {
+    if (advance == Advance::OnRelease && workshop::dropDone(shop)) shop.changeStep(next);
+}

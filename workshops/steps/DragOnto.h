@@ -1,0 +1,43 @@
+#pragma once
+// A stone or tool dragged onto a target: the hammer onto the stone, the raw
+// stone between the clamps, the amber into the cup, the match to the wick.
+// When the working point enters the target the tool is used up and its
+// carried picture hidden; the target may take the piece (full opacity, a
+// sparkle, a settle), a node may show; the step moves on at once or when the
+// finger lets go.
+//
+//     {JIEZHI_PLACE_STONE, DragOnto{.tool = {"tool/yuanshi", "tool/yuanshi/yuanshi", "", {-0.3f, 0.3f}},
+//                                   .target = "yuanshi/yuanshi", .fill = true, .sparkle = Burst::Small, .settle = Settle::Flatten,
+//                                   .show = "yuanshi/yuanshi_yingzi", .next = JIEZHI_CLAMP}},
+
+#include "workshops/StepTable.h"
+#include "workshops/steps/StepParts.h"
+
+// When a drag step moves on.
+enum class Advance {
+    AtOnce,     // the moment the drop lands (the hammer)
+    OnRelease,  // when the finger lets go of a drop that landed
+};
+
+// How the target takes a dropped piece.
+enum class Settle {
+    None,
+    Flatten,  // squashes and springs back to its size
+    FallIn,   // drops in from 80 above its place in 0.5 s
+};
+
+struct DragOnto {
+    WorkshopTool tool{};
+    const char* target = "";
+    Advance advance = Advance::OnRelease;
+    bool bring = true;          // the tool comes in with the entrance effect on entry
+    bool fill = false;             // the target shows at full opacity
+    Burst sparkle = Burst::None;   // on the filled target
+    Settle settle = Settle::None;
+    const char* show = "";      // a node shown when the drop lands (a shadow)
+    int next = 0;
+
+    void enter(WorkshopView& shop) const;
+    void works(WorkshopView& shop, eng::Vec2 point) const;
+    void released(WorkshopView& shop) const;
+};

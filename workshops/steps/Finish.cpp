@@ -1,0 +1,10 @@
+#include "workshops/steps/Finish.h"
+
+#include "kit/ParManager.h"
+#include "story/QueDingView.h"
+#include "workshops/WorkshopView.h"
+
+void Finish::enter(WorkshopView& shop) const {
+    ParManager::getInstance()->addParticle(particle, shop.part(piece));
+    QueDingView::addToRootScene();
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The finish: a sparkle over the piece, then the confirmation popup over the
+// whole scene (not inside the workshop, so it stays above the tools).
+//
+//     {XIANGLIAN_DONE, Finish{.piece = "xianglian"}},
+
+#include "workshops/StepTable.h"
+
+struct Finish {
+    const char* piece = "";
+    const char* particle = "ygt_1/shanguang.plist";
+
+    void enter(WorkshopView& shop) const;
+};

@@ -1,0 +1,43 @@
+#include "workshops/steps/SetGem.h"
+
+#include "engine/base/Log.h"
+#include "kit/HeadManager.h"
+#include "kit/ParManager.h"
+#include "workshops/SlotState.h"
+#include "workshops/WorkshopView.h"
+
+using namespace eng;
+
+void SetGem::enter(WorkshopView& shop) const {
+    Node* all = shop.part(holders);
+    Node* chosen = all ? all->getChildByTag(shop.getChoice(choice)) : nullptr;
+    if (all && !chosen) log("%s: nothing under %s tagged %d", shop.typeName(), holders, shop.getChoice(choice));
+    if (all)
+        for (const auto& holder : all->getChildren()) holder->setVisible(holder.get() == chosen);
+    if (chosen) {
+        if (holderParticle) ParManager::getInstance()->addParticle(holderParticle, chosen);
+        if (Node* empty = chosen->getChildByName(slot)) {
+            HeadManager::getInstance()->addParticleGuideHead(empty, guide);
+            if (slotPicture) shop.setPicture(empty, slotPicture.of(shop));
+        }
+    }
+    if (toolPicture) shop.setPicture(shop.part(tool.carried), toolPicture.of(shop));
+    workshop::bringTool(shop, tool.pick);
+}
+
+void SetGem::works(WorkshopView& shop, Vec2 point) const {
+    Node* all = shop.part(holders);
+    if (!all) return;
+    for (const auto& holder : all->getChildren()) {
+        Node* empty = holder->isVisible() ? holder->getChildByName(slot) : nullptr;
+        if (!shop.getIsClickNode(empty, point) || workshop::isFilled(empty)) continue;
+        workshop::finishDrop(shop, tool.pick);
+        HeadManager::getInstance()->removeGuideHead(empty);
+        empty->setOpacity(workshop::kFilledSlot);
+        ParManager::getInstance()->addWanChengXiaoParticle(empty, true);
+    }
+}
+
+void SetGem::released(WorkshopView& shop) const {
+    if (workshop::dropDone(shop)) shop.changeStep(next);
+}

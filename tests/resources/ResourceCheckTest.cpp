@@ -89,6 +89,9 @@ const std::vector<BuiltNames> kBuiltNames = {
     {"ygt_2/songxiang/ygt_hua", ".png", numbers(1, 6)},
     {"ygt_2/zhuangshi/ygt_hua", ".png", numbers(1, 6)},
     {"ygt_2/zhuangshi/ygt_lian", ".png", numbers(1, 5)},
+    // The ring's cut diamond per shape, and set on each base.
+    {"ygt_4/zuanshi/ygt_zuanshi", ".png", numbers(1, 8)},
+    {"ygt_4/zuanshi/ygt_zuan", ".png", numberPairs(4, 8)},
 };
 
 // Names the game asks for whose resources are still to be made (one a line).

@@ -31,7 +31,8 @@ def _heart(n=26):
         t = 2 * math.pi * i / n
         x = 16 * math.sin(t) ** 3
         y = -(13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t))
-        pts.append((x / 17.0, (y + 2.5) / 15.5))
+        # y runs from -12 (the lobes) to 17 (the point): centred on the middle of that
+        pts.append((x / 17.0, (y - 2.5) / 14.5))
     return pts
 
 

@@ -39,6 +39,12 @@ def mix(a: str, b: str, t: float) -> str:
     return "#" + "".join(f"{round(x + (y - x) * t):02X}" for x, y in zip(ca, cb))
 
 
+# Metals beside the honey gold.
+ROSE_GOLD = Hue(mix(HONEY.pale, CORAL.pale, 0.5), mix(HONEY.base, CORAL.base, 0.45), mix(HONEY.deep, CORAL.deep, 0.5))
+PINK_GOLD = Hue(mix(HONEY.pale, BLUSH.pale, 0.5), mix(HONEY.base, BLUSH.base, 0.55), mix(HONEY.deep, BLUSH.deep, 0.6))
+SILVER = Hue(mix(PEARL, SKY.pale, 0.3), mix(SKY.pale, MUTED.base, 0.45), mix(SKY.deep, MUTED.deep, 0.6))
+
+
 def gem_hue(colour: str) -> Hue:
     """Light, body and dark shades of a gem colour."""
     return Hue(mix(colour, PEARL, 0.55), colour, mix(colour, SHADE, 0.45))

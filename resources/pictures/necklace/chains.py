@@ -12,7 +12,7 @@ import math
 from typing import Callable, NamedTuple
 
 from art.cut_gems import cut_gem
-from art.palette import BLUSH, CORAL, CREAM, HONEY, LILAC, MINT, PEARL, RUBY, SKY, Hue, mix
+from art.palette import BLUSH, CREAM, HONEY, LILAC, MINT, PEARL, ROSE_GOLD as ROSE, RUBY, SKY, Hue, mix
 from art.shapes import rounded_rect
 from art.svg import Doc, el, fmt, group
 
@@ -29,8 +29,6 @@ PENDANT_SCALE = 0.75          # the cut gem on the chain
 SLOT_SCALE = 0.84             # a decoration (a 72 px list icon) on the chain
 SLOT_SHARES = {3: (0.27, 0.5, 0.73), 4: (0.19, 0.37, 0.63, 0.81), 5: (0.15, 0.32, 0.5, 0.68, 0.85)}
 BAIL_R = 9.0
-
-ROSE = Hue(mix(HONEY.pale, CORAL.pale, 0.5), mix(HONEY.base, CORAL.base, 0.45), mix(HONEY.deep, CORAL.deep, 0.5))
 
 
 class Curve:

@@ -1,0 +1,1 @@
+"""The ring workshop's pictures and the layout numbers its scenes share."""

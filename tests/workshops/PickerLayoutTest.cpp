@@ -22,7 +22,8 @@ const Picker kPickers[] = {
     {"ygt_csb/1_yuanshi.csb", false, false},   {"ygt_csb/1_xingzhuang.csb", true, false},
     {"ygt_csb/1_liantiao.csb", true, true},    {"ygt_csb/2_moju.csb", true, false},
     {"ygt_csb/2_wujian.csb", true, false},     {"ygt_csb/2_liantiao.csb", true, true},
-    {"ygt_csb/4_xingzhuang.csb", true, false}, {"ygt_csb/4_dizuo.csb", true, true},
+    {"ygt_csb/3_moju.csb", true, false},       {"ygt_csb/4_xingzhuang.csb", true, false},
+    {"ygt_csb/4_dizuo.csb", true, true},
 };
 
 class PickerLayout : public BuiltResourcesTest {};

@@ -1,0 +1,1 @@
+"""The bracelet workshop\x27s drawings."""

@@ -37,6 +37,7 @@ struct WorkshopTool {
     const char* carried = "";    // the source node whose copy follows the finger ("": the picked node)
     const char* image = "";      // a picture carried instead of the copy ("": the copy)
     eng::Vec2 work{};              // working point: finger + (x·w·sx, y·h·sy) of the carried picture
+    bool ownAnchor = false;        // the finger holds the carried picture at the tool's own anchor (the dryer)
 };
 
 // What the step machine sees of one row; StepRow wraps a step kind in it.

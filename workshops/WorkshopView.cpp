@@ -105,6 +105,7 @@ bool WorkshopView::onTouchBegan(Touch* touch, Event*) {
     grabbedStep_ = Step;
     setDropNode(carried);
     onDropBegin(touch, tool->image, false, 0, kDragScale, false);
+    if (Sprite* image = getDropingView(); image && tool->ownAnchor) image->setAnchorPoint(carried->getAnchorPoint());
     r->picked(*this);
     return true;
 }

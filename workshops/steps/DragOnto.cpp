@@ -1,7 +1,7 @@
 #include "workshops/steps/DragOnto.h"
 
-#include "engine/actions/Interval.h"
 #include "kit/EffectManager.h"
+#include "state/SoundManager.h"
 #include "workshops/SlotState.h"
 #include "workshops/WorkshopView.h"
 
@@ -9,15 +9,9 @@ using namespace eng;
 
 namespace {
 
-constexpr float kFallHeight = 80;
-constexpr double kFallSeconds = 0.5;
-
 void settleInto(Node* target, Settle settle) {
     if (settle == Settle::Flatten) EffectManager::getInstance()->playToFlatToInit(target, 1, 1);
-    if (settle != Settle::FallIn) return;
-    Vec2 place = target->getPosition();
-    target->setPosition(place + Vec2(0, kFallHeight));
-    target->runAction(MoveTo::create(kFallSeconds, place).get());
+    if (settle == Settle::FallIn) workshop::fallIn(target);
 }
 
 }  // namespace
@@ -26,9 +20,14 @@ void DragOnto::enter(WorkshopView& shop) const {
     if (bring) workshop::bringTool(shop, tool.pick);
 }
 
+void DragOnto::picked(WorkshopView& shop) const {
+    if (*pickSound) SoundManager::getInstance()->playEffect(pickSound);
+    workshop::attachRiding(shop, riding);
+}
+
 void DragOnto::works(WorkshopView& shop, Vec2 point) const {
     Node* onto = shop.part(target);
-    if (!shop.getIsClickNode(onto, point)) return;
+    if (!(reach > 0 ? shop.getIsClickNodeRect(onto, point, reach) : shop.getIsClickNode(onto, point))) return;
     workshop::finishDrop(shop, tool.pick);
     if (fill) {
         onto->setOpacity(workshop::kFilledSlot);

@@ -35,9 +35,14 @@ struct DragOnto {
     Burst sparkle = Burst::None;   // on the filled target
     Settle settle = Settle::None;
     const char* show = "";      // a node shown when the drop lands (a shadow)
+    float reach = 0;            // 0: the working point must be on the target; else a square this wide around it
+                                // (design units) need only touch it (the match's flame on the wick)
+    const char* pickSound = "";    // played when the tool is picked up
+    RidingParticle riding{};       // rides on the carried picture while it is held
     int next = 0;
 
     void enter(WorkshopView& shop) const;
+    void picked(WorkshopView& shop) const;
     void works(WorkshopView& shop, eng::Vec2 point) const;
     void released(WorkshopView& shop) const;
 };

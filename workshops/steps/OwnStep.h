@@ -29,3 +29,18 @@ private:
         if (member) (static_cast<View&>(shop).*member)();
     }
 };
+
+// A shared step kind whose entry the workshop adds to: its own member runs
+// first, then everything of the kind as usual.
+//
+//     {ERHUAN_PICK_PIECE2, EnterFirst<ErHuanView, OpenPicker<ErHuanWuJianView>>{
+//                              {.next = ERHUAN_DRY, .field = "piece2"}, &ErHuanView::dropFirstPiece}},
+template <typename View, typename Kind>
+struct EnterFirst : Kind {
+    void (View::*first)() = nullptr;
+
+    void enter(WorkshopView& shop) const {
+        if (first) (static_cast<View&>(shop).*first)();
+        if constexpr (requires { Kind::enter(shop); }) Kind::enter(shop);
+    }
+};

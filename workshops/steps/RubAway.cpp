@@ -49,12 +49,7 @@ void RubAway::enter(WorkshopView& shop) const {
 
 void RubAway::picked(WorkshopView& shop) const {
     if (*loop) SoundManager::getInstance()->playLoopEffect(loop);
-    if (!riding.file) return;
-    shop.riding() = static_cast<Node*>(ParManager::getInstance()->addNodeParticle(riding.file, shop.getDropingView()));
-    if (Node* node = shop.riding().get()) {
-        node->setPosition(riding.position);
-        node->setVisible(!riding.onlyWhileWorking);
-    }
+    workshop::attachRiding(shop, riding);
 }
 
 void RubAway::works(WorkshopView& shop, Vec2 point) const {

@@ -23,13 +23,6 @@ struct WornLayer {
     const char* goneWith = "";  // hidden once the layer is through (the mould's steam)
 };
 
-// A particle system riding on the carried picture while the tool is held.
-struct RidingParticle {
-    const char* file = nullptr;  // null: none
-    eng::Vec2 position{};          // on the carried picture
-    bool onlyWhileWorking = false;  // shown only on moves over a layer
-};
-
 struct RubAway {
     WorkshopTool tool{};
     std::vector<WornLayer> layers{};

@@ -1,5 +1,7 @@
 #include "workshops/steps/StepParts.h"
 
+#include "engine/actions/Interval.h"
+#include "engine/particles/ParticleSystem.h"
 #include "kit/EffectManager.h"
 #include "kit/ParManager.h"
 #include "workshops/SlotState.h"
@@ -29,6 +31,15 @@ void burst(Node* node, Burst kind) {
         ParManager::getInstance()->addWanChengParticle(node, true);
 }
 
+void fallIn(Node* node) {
+    constexpr float kHeight = 80;
+    constexpr double kSeconds = 0.5;
+    if (!node) return;
+    Vec2 place = node->getPosition();
+    node->setPosition(place + Vec2(0, kHeight));
+    node->runAction(MoveTo::create(kSeconds, place).get());
+}
+
 void bringTool(WorkshopView& shop, const char* path) { EffectManager::getInstance()->addToolEffect(shop.part(path)); }
 
 void finishDrop(WorkshopView& shop, const char* pick) {
@@ -39,6 +50,21 @@ void finishDrop(WorkshopView& shop, const char* pick) {
 bool dropDone(const WorkshopView& shop) {
     Sprite* image = shop.getDropingView();
     return image && !image->isVisible();
+}
+
+void attachRiding(WorkshopView& shop, const RidingParticle& riding) {
+    Sprite* image = shop.getDropingView();
+    if (!riding || !image) return;
+    shop.riding() = static_cast<Node*>(ParManager::getInstance()->addNodeParticle(riding.file, image));
+    Node* node = shop.riding().get();
+    if (!node) return;
+    Size size = image->getContentSize();
+    node->setPosition(riding.share ? Vec2(riding.position.x * size.width, riding.position.y * size.height)
+                                   : riding.position);
+    node->setScaleX(riding.scale.x);
+    node->setScaleY(riding.scale.y);
+    node->setRotation(riding.rotation);
+    node->setVisible(!riding.onlyWhileWorking);
 }
 
 }  // namespace workshop

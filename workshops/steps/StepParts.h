@@ -18,6 +18,19 @@ struct ChoicePicture {
     std::string of(const WorkshopView& shop) const;
 };
 
+// A particle system riding on the carried picture while the tool is held: the laser's sparks, the match's flame,
+// the dryer's air.
+struct RidingParticle {
+    const char* file = nullptr;     // null: none
+    eng::Vec2 position{};           // on the carried picture, in its points (or shares of its size, `share`)
+    bool onlyWhileWorking = false;  // shown only on moves where the tool works
+    eng::Vec2 scale{1, 1};
+    float rotation = 0;             // degrees, clockwise
+    bool share = false;             // position is a share of the carried picture's size
+
+    explicit operator bool() const { return file != nullptr; }
+};
+
 // The sparkle a finished part gets (with its sound).
 enum class Burst {
     None,
@@ -28,11 +41,15 @@ enum class Burst {
 namespace workshop {
 
 void burst(eng::Node* node, Burst kind);
+// The node drops into its place from 80 above it in 0.5 s.
+void fallIn(eng::Node* node);
 // The tool at `path` comes in with the tool entrance effect.
 void bringTool(WorkshopView& shop, const char* path);
 // The picked tool is used up and its carried picture hidden: the sign, read at release, that the drop did its job.
 void finishDrop(WorkshopView& shop, const char* pick);
 // The carried picture was hidden by a drop that did its job.
 bool dropDone(const WorkshopView& shop);
+// Puts `riding` on the carried picture (kept as the workshop's riding node while the drag lasts).
+void attachRiding(WorkshopView& shop, const RidingParticle& riding);
 
 }  // namespace workshop

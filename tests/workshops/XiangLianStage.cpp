@@ -38,13 +38,6 @@ const Picture kPictures[] = {
 };
 // clang-format on
 
-Node* option(BaseView* panel, const char* key, int tag) {
-    Node* group = panel->getUINode()->getChildByName("tool")->getChildByName("tool1");
-    for (const auto& child : group->getChildren())
-        if (child->getName() == key && child->getTag() == tag) return child.get();
-    return nullptr;
-}
-
 }  // namespace
 
 void XiangLianStage::SetUp() {
@@ -71,43 +64,8 @@ XiangLianView* XiangLianStage::open() {
     RefPtr<XiangLianView> made = BaseView::createView<XiangLianView>();
     MainLayer::getInstance()->addUINode(made.get());
     view = made.get();
+    shop = view;
     return view;
-}
-
-Node* XiangLianStage::carried() const { return EffectLayer::getInstance()->getChildByName("drop_view"); }
-
-bool XiangLianStage::pick(const std::string& tool) {
-    finger = centre(at(tool));
-    down(finger);
-    frames(1);
-    return carried() != nullptr;
-}
-
-void XiangLianStage::aim(Vec2 point, Vec2 factors) {
-    Node* image = carried();
-    finger = image ? point - dropWorkingOffset(image, factors) : point;
-    move(finger);
-    frames(1);
-}
-
-void XiangLianStage::letGo() {
-    up(finger);
-    wait(0.35);
-}
-
-void XiangLianStage::carry(const std::string& tool, Node* target, Vec2 factors) {
-    if (!pick(tool)) return;
-    Vec2 from = dropWorkingPoint(finger, carried(), factors), to = centre(target);
-    const int steps = 8;
-    for (int i = 1; i <= steps; ++i) aim(from + (to - from) * (static_cast<float>(i) / steps), factors);
-    letGo();
-}
-
-void XiangLianStage::rub(const std::string& tool, Node* target, Vec2 factors, int moves) {
-    if (!pick(tool)) return;
-    Vec2 middle = centre(target);
-    for (int i = 0; i < moves; ++i) aim(middle + Vec2(i % 2 ? 20.0f : -20.0f, 0), factors);
-    letGo();
 }
 
 void XiangLianStage::chooseAndEnter(int step) {

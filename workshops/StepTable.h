@@ -20,6 +20,8 @@
 //     void picked(WorkshopView&) const;            that tool was picked up
 //     void works(WorkshopView&, eng::Vec2) const;  every move, at the working point
 //     void released(WorkshopView&) const;          the tool was let go (the completion test)
+//     const char* button;                          a button the step waits for (path under the UI node)
+//     void pressed(WorkshopView&) const;           that button was let go, wherever the finger is then
 //     int next;                                    the step a picker or list moves on to
 //     const char* field;                           where a picker writes its choice instead of its own field
 
@@ -49,6 +51,9 @@ public:
     virtual void picked(WorkshopView& shop) const = 0;
     virtual void works(WorkshopView& shop, eng::Vec2 point) const = 0;
     virtual void released(WorkshopView& shop) const = 0;
+    // Null for a row that waits for no button.
+    virtual const char* button() const = 0;
+    virtual void pressed(WorkshopView& shop) const = 0;
     // 0 for a row that opens no picker or list.
     virtual int next() const = 0;
     // Null: the picker keeps its own field.
@@ -77,6 +82,15 @@ public:
     }
     void released(WorkshopView& shop) const override {
         if constexpr (requires { kind_.released(shop); }) kind_.released(shop);
+    }
+    const char* button() const override {
+        if constexpr (requires { kind_.button; })
+            return kind_.button;
+        else
+            return nullptr;
+    }
+    void pressed(WorkshopView& shop) const override {
+        if constexpr (requires { kind_.pressed(shop); }) kind_.pressed(shop);
     }
     int next() const override {
         if constexpr (requires { int{kind_.next}; })

@@ -96,7 +96,15 @@ void WorkshopView::after(double seconds, std::function<void()> then) {
 }
 
 bool WorkshopView::onTouchBegan(Touch* touch, Event*) {
+    setClickNode(nullptr);
     const WorkshopStep* r = row(Step);
+    if (const char* button = r ? r->button() : nullptr) {
+        Node* node = part(button);
+        if (!node || !getIsClickNode(node, touch->getLocation())) return false;
+        pressedStep_ = Step;
+        setClickNode(node);
+        return true;
+    }
     const WorkshopTool* tool = r ? r->tool() : nullptr;
     Node* pick = tool ? part(tool->pick) : nullptr;
     if (!pick || !getIsClickNode(pick, touch->getLocation())) return false;
@@ -122,6 +130,12 @@ void WorkshopView::onTouchMoved(Touch* touch, Event*) {
 }
 
 void WorkshopView::onTouchEnded(Touch* touch, Event*) {
+    if (getClickNode()) {
+        // A button counts on release wherever the finger is by then.
+        setClickNode(nullptr);
+        if (const WorkshopStep* r = row(pressedStep_); r && pressedStep_ == Step) r->pressed(*this);
+        return;
+    }
     if (!getDropNode()) return;
     if (const WorkshopStep* r = row(grabbedStep_)) r->released(*this);
     onDropEnd(touch, false);

@@ -6,6 +6,8 @@
 // decoration counter here. While a step waits for a tool, the base runs the
 // drag: it picks only that step's tool, computes the carried picture's working
 // point on every move and hands it to the row, which decides what the tool did.
+// A step that waits for a button takes a press on it and tells the row when the
+// finger lets go.
 
 #include <functional>
 #include <map>
@@ -84,6 +86,8 @@ private:
 
     // The step whose tool the current drag carries (the step may move on meanwhile).
     int grabbedStep_ = 0;
+    // The step whose button the current touch pressed.
+    int pressedStep_ = 0;
     eng::WeakRef<eng::Node> riding_;
     mutable std::set<std::string> missing_;
 };

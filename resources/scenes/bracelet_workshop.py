@@ -170,7 +170,9 @@ def pour_sand():
     glass = sprite("shaoping", "ygt_3/sy/ygt_shaoping.png", FLASK_AT,
                    _grows("sha", "ygt_3/sy/ygt_xisha.png", FLASK_SAND, 40, 86, anchor=[0.5, 0]),
                    sprite("shaizi", "ygt_3/sy/ygt_shaizi.png", SIEVE_AT,
-                          _grows("sha", "ygt_3/sy/ygt_cusha.png", SIEVE_SAND, 30, 70, anchor=[0.5, 0])))
+                          sprite("sha", "ygt_3/sy/ygt_cusha.png", SIEVE_SAND, anchor=[0.5, 0], scale=0, frames={
+                              # the crushed glass lands in the sieve and runs through it
+                              "scale": keys((0, 0), (30, 0), (56, 1), (70, 1), (POUR - 2, 0), ease="quadOut")})))
     trickle = _stream("sha", (FLASK_AT[0], sieve[1] - 26), FLASK_AT[1] - flask_h / 2 + 30, start=36, stop=84,
                       width=0.45)
     return scene(trickle, glass, _stream("sha", top, sieve[1] + 6),
@@ -185,7 +187,7 @@ def pour_fine_sand():
     top = (at[0] + mouth[0], at[1] + mouth[1])
     basin_mouth = STATION_IN + BASIN_AT[0], BASIN_AT[1] + _offset(BASIN_CANVAS, BASIN_MOUTH[:2])[1]
     sand = sprite("sha", "ygt_3/sy/ygt_xisha.png", FLASK_SAND, anchor=[0.5, 0], frames={
-        "scale": keys((0, 1), (28, 1), (76, 0), ease="quadIn")})
+        "scale": keys((0, 1), (20, 1), (50, 0), ease="quadIn")})
     return scene(_lifted("shaoping", "ygt_3/sy/ygt_shaoping.png", FLASK_LATER, at, tilt, sand),
                  _stream("sha", top, basin_mouth[1]), timeline=POUR)
 

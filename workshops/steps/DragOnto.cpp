@@ -1,6 +1,7 @@
 #include "workshops/steps/DragOnto.h"
 
 #include "kit/EffectManager.h"
+#include "kit/HeadManager.h"
 #include "state/SoundManager.h"
 #include "workshops/SlotState.h"
 #include "workshops/WorkshopView.h"
@@ -18,6 +19,7 @@ void settleInto(Node* target, Settle settle) {
 
 void DragOnto::enter(WorkshopView& shop) const {
     if (bring) workshop::bringTool(shop, tool.pick);
+    if (guide) HeadManager::getInstance()->addMoveHead(shop.part(tool.pick), shop.part(target));
 }
 
 void DragOnto::picked(WorkshopView& shop) const {
@@ -29,6 +31,9 @@ void DragOnto::works(WorkshopView& shop, Vec2 point) const {
     Node* onto = shop.part(target);
     if (!(reach > 0 ? shop.getIsClickNodeRect(onto, point, reach) : shop.getIsClickNode(onto, point))) return;
     workshop::finishDrop(shop, tool.pick);
+    if (shadow) workshop::useUp(shop.getYingZi(shop.part(tool.pick)));
+    if (guide) HeadManager::getInstance()->removeMoveHead();
+    if (*landSound) SoundManager::getInstance()->playEffect(landSound);
     if (fill) {
         onto->setOpacity(workshop::kFilledSlot);
         workshop::burst(onto, sparkle);

@@ -38,6 +38,9 @@ struct DragOnto {
     float reach = 0;            // 0: the working point must be on the target; else a square this wide around it
                                 // (design units) need only touch it (the match's flame on the wick)
     const char* pickSound = "";    // played when the tool is picked up
+    const char* landSound = "";    // played when the drop lands
+    bool guide = false;            // a moving hand from the tool to the target while the step waits
+    bool shadow = false;           // the tool's shadow (the "yingzi" sibling with its tag) goes with it
     RidingParticle riding{};       // rides on the carried picture while it is held
     int next = 0;
 

@@ -5,6 +5,6 @@
 #include "workshops/WorkshopView.h"
 
 void Finish::enter(WorkshopView& shop) const {
-    ParManager::getInstance()->addParticle(particle, shop.part(piece));
+    if (particle) ParManager::getInstance()->addParticle(particle, shop.part(piece));
     QueDingView::addToRootScene();
 }

@@ -8,7 +8,7 @@
 
 struct Finish {
     const char* piece = "";
-    const char* particle = "ygt_1/shanguang.plist";
+    const char* particle = "ygt_1/shanguang.plist";  // null: none (the workshop plays its own)
 
     void enter(WorkshopView& shop) const;
 };

@@ -40,7 +40,7 @@ void PourOnto::works(WorkshopView& shop, Vec2 point) const {
 }
 
 void Pouring::enter(WorkshopView& shop) const {
-    if (Node* filling = shop.part(fill)) {
+    if (Node* filling = *fill ? shop.part(fill) : nullptr) {
         filling->setOpacity(2);
         filling->runAction(FadeTo::create(seconds, workshop::kFilledSlot).get());
     }

@@ -64,6 +64,7 @@ void attachRiding(WorkshopView& shop, const RidingParticle& riding) {
     node->setScaleX(riding.scale.x);
     node->setScaleY(riding.scale.y);
     node->setRotation(riding.rotation);
+    node->setLocalZOrder(riding.z);
     node->setVisible(!riding.onlyWhileWorking);
 }
 

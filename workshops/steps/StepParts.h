@@ -27,6 +27,7 @@ struct RidingParticle {
     eng::Vec2 scale{1, 1};
     float rotation = 0;             // degrees, clockwise
     bool share = false;             // position is a share of the carried picture's size
+    int z = 0;                      // its local z-order on the carried picture (below 0: under the tool)
 
     explicit operator bool() const { return file != nullptr; }
 };

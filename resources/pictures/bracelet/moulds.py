@@ -10,6 +10,7 @@ from art.palette import BLUSH, CREAM, HONEY, LILAC, MUTED, PEARL, SHADE, SKY, mi
 from art.svg import Doc, el, group
 
 from . import bangles
+from .tweezers import TIPS
 from .station import (BRACELET_CANVAS, CARRY_SCALE, CAST_R, CUSHION_CANVAS, DUST_CANVAS, MOULD_CANVAS, MOULD_CAVITY,
                       STAND_R)
 
@@ -20,7 +21,7 @@ SILICONE = LILAC
 # drawn that far to the left of the picture's middle.
 CARRY_R = CAST_R * CARRY_SCALE
 CARRY_CANVAS = (int(4 * CARRY_R), int(2 * CARRY_R))
-TIPS_FROM_CORNER = 36.0           # the tweezers' tips, right of the picture's top-left corner
+TIPS_FROM_CORNER = TIPS[0]        # the tweezers' tips, right of the picture's top-left corner
 
 
 def mould(n: int) -> str:

@@ -1,0 +1,162 @@
+// The bracelet workshop played step by step on the game's own layouts: the
+// crusher's buttons, the guide to the mould, the drops blown off one by one,
+// the dust sanded away, tools only in their own steps, and the piece kept for
+// the gift box only on the way to packaging.
+
+#include <gtest/gtest.h>
+
+#include "app/Layers.h"
+#include "app/SceneTable.h"
+#include "app/ScreenManager.h"
+#include "engine/render/RenderTexture.h"
+#include "kit/NodePlace.h"
+#include "state/DataManager.h"
+#include "workshops/ShouZhuoStage.h"
+#include "workshops/SlotState.h"
+#include "workshops/steps/BlowDrops.h"
+
+using namespace eng;
+
+namespace {
+
+using ShouZhuo = ShouZhuoStage;
+
+TEST_F(ShouZhuo, PlaysFromThePebblesToTheConfirmation) {
+    open();
+    ASSERT_NO_FATAL_FAILURE(playTo(SHOUZHUO_DONE));
+    EXPECT_EQ(view->getChoice("mould"), mould);
+    EXPECT_EQ(at("tai/hui")->getOpacity(), 0);
+    EXPECT_EQ(at("tai/shouzhuo")->getOpacity(), 255);
+    EXPECT_EQ(dynamic_cast<Sprite*>(at("tai/shouzhuo"))->getTexture()->getPath(), "ygt_3/tai/ygt_shouzhuo3.png");
+}
+
+// The start and the stop count on release, wherever the finger has gone by then.
+TEST_F(ShouZhuo, TheCrusherButtonsFireOnReleaseEvenWhenTheFingerSlidOff) {
+    open();
+    ASSERT_NO_FATAL_FAILURE(playTo(SHOUZHUO_START_CRUSHER));
+    struct Press {
+        const char* button;
+        int next;
+    };
+    for (const Press& p : {Press{"sui/kai", SHOUZHUO_CRUSH}, Press{"sui/guan", SHOUZHUO_FLASK_IN}}) {
+        if (p.next == SHOUZHUO_FLASK_IN) {
+            ASSERT_NO_FATAL_FAILURE(playTo(SHOUZHUO_STOP_CRUSHER));
+        }
+        down(centre(at(p.button)));
+        frames(1);
+        move({20, 700});
+        frames(1);
+        EXPECT_NE(view->getStep(), p.next) << p.button << " does nothing until the finger lets go";
+        up({20, 700});
+        frames(1);
+        EXPECT_EQ(view->getStep(), p.next) << p.button;
+    }
+}
+
+TEST_F(ShouZhuo, AButtonOrToolOutsideItsOwnStepIsIgnored) {
+    open();
+    ASSERT_NO_FATAL_FAILURE(playTo(SHOUZHUO_LOAD_CRUSHER));
+    EXPECT_FALSE(pick("panzi")) << "the plate waits for step 7";
+    letGo();
+    tapNode(at("sui/guan"));
+    tapNode(at("sui/kai"));
+    EXPECT_EQ(view->getStep(), SHOUZHUO_LOAD_CRUSHER) << "the crusher's buttons wait for the stones";
+    ASSERT_NO_FATAL_FAILURE(playTo(SHOUZHUO_START_CRUSHER));
+    tapNode(at("sui/guan"));
+    EXPECT_EQ(view->getStep(), SHOUZHUO_START_CRUSHER) << "stop before start does nothing";
+}
+
+TEST_F(ShouZhuo, TheGuideToTheMouldPointsAtMouldOneWhicheverWasChosen) {
+    for (int chosen : {1, 4}) {
+        mould = chosen;
+        view = nullptr;
+        MainLayer::getInstance()->removeAllChildren();
+        EffectLayer::getInstance()->removeAllChildren();
+        open();
+        ASSERT_NO_FATAL_FAILURE(playTo(SHOUZHUO_POUR_GLASS));
+        wait(2.0);  // the hand glides from the basin towards its target
+        Node* hand = EffectLayer::getInstance()->getChildByName("move_head");
+        ASSERT_TRUE(hand) << "mould " << chosen;
+        Vec2 target = kit::worldPositionOf(at("moju/1/ye"));
+        EXPECT_NEAR(hand->getPositionX(), target.x, 8) << "mould " << chosen;
+        EXPECT_NEAR(hand->getPositionY(), target.y, 8) << "mould " << chosen;
+        EXPECT_EQ(at("moju/1")->isVisible(), chosen == 1);
+    }
+}
+
+TEST_F(ShouZhuo, EachDropBlownOffRaisesTheGaugeByItsShareOnce) {
+    open();
+    ASSERT_NO_FATAL_FAILURE(playTo(SHOUZHUO_DRY));
+    Node* all = drops();
+    const auto n = static_cast<float>(all->getChildrenCount());
+    ASSERT_GE(n, 2);
+    EXPECT_FLOAT_EQ(bar(), 0);
+    Node* first = all->getChildren()[0].get();
+    Node* second = all->getChildren()[1].get();
+    ASSERT_TRUE(pick("tool/chuifengji"));
+    Vec2 there = centre(first);
+    aim(there, kDryer);
+    EXPECT_EQ(first->getTag(), workshop::kBlownDrop);
+    EXPECT_NEAR(bar(), 100 / n, 1e-3);
+    for (int pass = 0; pass < 3; ++pass) aim(there + Vec2(pass, 0), kDryer);
+    EXPECT_NEAR(bar(), 100 / n, 1e-3) << "a drop blown away is not blown again";
+    aim(centre(second), kDryer);
+    EXPECT_NEAR(bar(), 200 / n, 1e-3);
+    letGo();
+    EXPECT_EQ(view->getStep(), SHOUZHUO_DRY) << "drops are left";
+    EXPECT_FALSE(workshop::isUsedUp(at("tool/chuifengji")));
+
+    ASSERT_TRUE(pick("tool/chuifengji"));
+    for (const auto& drop : all->getChildren()) aim(centre(drop.get()), kDryer);
+    EXPECT_FLOAT_EQ(bar(), 100);
+    letGo();
+    EXPECT_EQ(view->getStep(), SHOUZHUO_POLISH);
+    wait(0.7);
+    EXPECT_FLOAT_EQ(bar(), 0) << "the sanding starts again from nothing";
+}
+
+TEST_F(ShouZhuo, SandingFromFullTakes51MovesOverTheDust) {
+    open();
+    ASSERT_NO_FATAL_FAILURE(playTo(SHOUZHUO_POLISH));
+    Node* dust = at("tai/hui");
+    ASSERT_EQ(dust->getOpacity(), 255);
+    rub("tool/shazhi", dust, kCarry, 50);
+    EXPECT_EQ(dust->getOpacity(), 5);
+    EXPECT_NEAR(bar(), 250.0f / 255 * 100, 1e-3);
+    EXPECT_EQ(view->getStep(), SHOUZHUO_POLISH) << "dust is left";
+    rub("tool/shazhi", dust, kCarry, 1);
+    EXPECT_EQ(dust->getOpacity(), 0);
+    EXPECT_FLOAT_EQ(bar(), 100);
+    EXPECT_EQ(view->getStep(), SHOUZHUO_DONE);
+}
+
+TEST_F(ShouZhuo, TheCastLetGoOffTheStandGoesBackIntoItsMould) {
+    open();
+    ASSERT_NO_FATAL_FAILURE(playTo(SHOUZHUO_UNMOULD));
+    ASSERT_TRUE(pick("tool/niezi"));
+    aim(centre(cast()), kTweezers);
+    EXPECT_EQ(cast()->getOpacity(), 0) << "lifted";
+    ASSERT_FALSE(carried()->getChildren().empty());
+    aim({40, 40}, kTweezers);
+    letGo();
+    EXPECT_EQ(cast()->getOpacity(), 255);
+    EXPECT_EQ(view->getStep(), SHOUZHUO_UNMOULD);
+}
+
+TEST_F(ShouZhuo, OnlyTheWayToPackagingKeepsTheBracelet) {
+    registerSceneViews();
+    struct Leave {
+        CURRENTSCENE to;
+        bool saves;
+    } cases[] = {{SCENE_HOME, false}, {SCENE_DATING, false}, {SCENE_SHOUZHUO, false}, {SCENE_DABAO, true}};
+    for (const Leave& c : cases) {
+        DataManager::getInstance()->setSaveFace(nullptr);
+        ScreenManager::getInstance()->changeScene(SCENE_SHOUZHUO, false);
+        ASSERT_TRUE(dynamic_cast<ShouZhuoView*>(MainLayer::getInstance()->getUINode()));
+        wait(0.2);
+        ScreenManager::getInstance()->changeScene(c.to, false);
+        EXPECT_EQ(DataManager::getInstance()->getSaveFace() != nullptr, c.saves) << "to scene " << c.to;
+    }
+}
+
+}  // namespace

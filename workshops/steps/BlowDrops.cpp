@@ -1,0 +1,86 @@
+#include "workshops/steps/BlowDrops.h"
+
+#include "engine/actions/Composite.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Interval.h"
+#include "engine/widgets/ProgressBar.h"
+#include "state/SoundManager.h"
+#include "workshops/SlotState.h"
+#include "workshops/WorkshopView.h"
+#include "workshops/steps/RubAway.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr float kDrip = 100;
+constexpr double kDripSeconds = 1.5, kBlowSeconds = 0.5;
+const Vec2 kBlownAway{-60, -60};
+constexpr float kBlownTurn = 20;
+
+}  // namespace
+
+namespace workshop {
+
+void startDripping(Node* drops) {
+    if (!drops) return;
+    for (const auto& drop : drops->getChildren()) {
+        Vec2 place = drop->getPosition();
+        auto run = Spawn::create(MoveTo::create(kDripSeconds, place - Vec2(0, kDrip)), FadeTo::create(kDripSeconds, 0));
+        auto back = CallFunc::create([node = drop.get(), place] {
+            node->setPosition(place);
+            node->setOpacity(255);
+        });
+        drop->runAction(
+            RepeatForever::create(Sequence::create(run, DelayTime::create(kDripSeconds), back).get()).get());
+    }
+}
+
+float dropsGonePercent(const Node* drops) {
+    if (!drops || drops->getChildren().empty()) return 100;
+    int waiting = 0;
+    for (const auto& drop : drops->getChildren()) waiting += dropWaits(drop.get());
+    size_t all = drops->getChildren().size();
+    return static_cast<float>(all - static_cast<size_t>(waiting)) / static_cast<float>(all) * 100;
+}
+
+}  // namespace workshop
+
+void BlowDrops::enter(WorkshopView& shop) const {
+    workshop::bringTool(shop, tool.pick);
+    if (*gauge) workshop::showGauge(shop, gauge);
+}
+
+void BlowDrops::picked(WorkshopView& shop) const {
+    if (*loop) SoundManager::getInstance()->playLoopEffect(loop);
+    workshop::attachRiding(shop, riding);
+}
+
+void BlowDrops::works(WorkshopView& shop, Vec2 point) const {
+    Node* all = shop.part(drops);
+    if (!all) return;
+    bool blown = false;
+    for (const auto& drop : all->getChildren()) {
+        if (!workshop::dropWaits(drop.get()) || !drop->getWorldBoundingBox().containsPoint(point)) continue;
+        drop->stopAllActions();
+        drop->setTag(workshop::kBlownDrop);
+        drop->runAction(Spawn::create(MoveBy::create(kBlowSeconds, kBlownAway), RotateTo::create(kBlowSeconds, kBlownTurn),
+                                      FadeTo::create(kBlowSeconds, 0))
+                            .get());
+        blown = true;
+    }
+    if (!blown || !*gauge) return;
+    if (auto* bar = dynamic_cast<ProgressBar*>(shop.part(std::string(gauge) + "/bar")))
+        bar->setPercentage(workshop::dropsGonePercent(all));
+}
+
+void BlowDrops::released(WorkshopView& shop) const {
+    if (*loop) SoundManager::getInstance()->stopLoopEffect(loop);
+    if (Node* node = shop.riding().get()) node->setVisible(false);
+    Node* all = shop.part(drops);
+    if (!all) return;
+    for (const auto& drop : all->getChildren())
+        if (workshop::dropWaits(drop.get())) return;
+    workshop::useUp(shop.part(tool.pick));
+    shop.changeStep(next);
+}

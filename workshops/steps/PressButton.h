@@ -1,0 +1,18 @@
+#pragma once
+// A button the step waits for: the bracelet's crusher's start and stop, the
+// brooch's oven door and its "ok". A pointing hand taps on it; the press
+// counts when the finger lets go, wherever the finger is by then.
+//
+//     {SHOUZHUO_START_CRUSHER, PressButton{.button = "sui/kai", .next = SHOUZHUO_CRUSH}},
+
+#include "workshops/StepTable.h"
+
+struct PressButton {
+    const char* button = "";
+    bool guide = true;        // the tapping hand on the button while the step waits
+    const char* sound = "";   // played on the press
+    int next = 0;
+
+    void enter(WorkshopView& shop) const;
+    void pressed(WorkshopView& shop) const;
+};

@@ -2,6 +2,7 @@
 
 #include "workshops/WorkshopView.h"
 #include "workshops/erhuan/ErHuanView.h"
+#include "workshops/jiezhi/JieZhiView.h"
 #include "workshops/shouzhuo/ShouZhuoView.h"
 #include "workshops/xianglian/XiangLianView.h"
 
@@ -25,7 +26,7 @@ const JewelleryKind kKinds[] = {
     {1, SCENE_XIANGLIAN, "xianglian", "ygt_csb/1_bj.csb", "ygt_csb/1.csb", "xianglian", make<XiangLianView>, saveWorkshopPiece},
     {2, SCENE_ERHUAN,    "erhuan",    "ygt_csb/2_bj.csb", "ygt_csb/2.csb", "erhuan",    make<ErHuanView>,   saveWorkshopPiece},
     {3, SCENE_SHOUZHUO,  "shouzhuo",  "ygt_csb/3_bj.csb", "ygt_csb/3.csb", "tai",       make<ShouZhuoView>, saveWorkshopPiece},
-    {4, SCENE_JIEZHI,    "jiezhi",    "ygt_csb/4_bj.csb", "ygt_csb/4.csb", "jiezhi",    nullptr,            saveWorkshopPiece},
+    {4, SCENE_JIEZHI,    "jiezhi",    "ygt_csb/4_bj.csb", "ygt_csb/4.csb", "jiezhi",    make<JieZhiView>,   saveWorkshopPiece},
     {5, SCENE_XIONGZHEN, "xiongzhen", "ygt_csb/5_bj.csb", "ygt_csb/5.csb", "dizuo",     nullptr,            saveWorkshopPiece},
 };
 // clang-format on

@@ -6,7 +6,7 @@ its crust are the necklace's."""
 from art.cut_gems import CUTS
 from art.palette import DIAMOND
 from ring import bases, room
-from workbench import panels
+from workbench import panels, tools
 from workbench.gems import gem_picture
 
 
@@ -15,6 +15,7 @@ def pictures():
         "ygt_4/bj/ygt_bj.png": room.background(),
         "ygt_4/ui/ygt_kuang_xz.png": panels.side_panel(with_hint=False, rows=4),
         "ygt_4/ui/ygt_kuang_dz.png": panels.bottom_panel(len(bases.BASES)),
+        "ygt_4/gj/ygt_jindu_di.png": tools.gauge(DIAMOND),
     }
     for cut in range(1, len(CUTS) + 1):
         out[f"ygt_4/zuanshi/ygt_zuanshi{cut}.png"] = gem_picture(DIAMOND, cut)

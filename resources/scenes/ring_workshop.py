@@ -13,7 +13,7 @@ from workbench.station import TOOL_AT
 RAW_STONE = "ygt_1/sy/ygt_shi6.png"            # the diamond's raw stone
 FIRST_DIAMOND = "ygt_4/zuanshi/ygt_zuanshi1.png"  # stands in until the workshop puts the chosen cut there
 STONE_ON_CUSHION = 0.5
-DIAMOND_ON_CUSHION = 0.75
+DIAMOND_ON_CUSHION = 0.85   # carried, about the size it is set at
 
 
 def background():
@@ -26,7 +26,7 @@ def base(n):
              for i, p in enumerate(bases.slot_points(n))]
     return node("dizuo",
                 sprite("jiezhi", f"ygt_4/sy/ygt_jiezhi{n}.png", (w / 2, h / 2)),
-                sprite("zhushi", f"ygt_4/zuanshi/ygt_zuan{n}_1.png", bases.to_design(bases.HEAD)),
+                sprite("zhushi", f"ygt_4/zuanshi/ygt_zuan{n}_1.png", bases.to_design(bases.setting_point())),
                 *slots, tag=n, size=[w, h])
 
 
@@ -49,7 +49,7 @@ def toolbox():
 
 
 def work_area():
-    return scene(bench.station(RAW_STONE, FIRST_DIAMOND), ring(), bench.gauge(), toolbox())
+    return scene(bench.station(RAW_STONE, FIRST_DIAMOND), ring(), bench.gauge("ygt_4/gj/ygt_jindu_di.png"), toolbox())
 
 
 def shape_picker():

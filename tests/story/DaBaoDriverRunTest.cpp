@@ -1,8 +1,8 @@
-// The real game, headless through the driver: a whole necklace order from a
-// fresh data folder to the next customer's arrival, on two devices: a
-// 1280 x 720 screen and a 2400 x 1080 phone with an 80-pixel cut-out on the
-// left. The screenshots stay beside the test executable (order-run/<device>/)
-// to be looked at.
+// The real game, headless through the driver: whole orders (a necklace, and a
+// ring reached by setting the rotation) from a fresh data folder to the next
+// customer's arrival, on two devices: a 1280 x 720 screen and a 2400 x 1080
+// phone with an 80-pixel cut-out on the left. The screenshots stay beside the
+// test executable (order-run/<order>/<device>/) to be looked at.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,23 +32,53 @@ const Device kDevices[] = {
 };
 // clang-format on
 
-// What each `print state` of the script must show, in order.
-const std::vector<std::vector<std::string>> kExpectedStates = {
-    {"scene=6 ", "view=XiangLianView", "guke=1 guanka=1", "box=0,0,0", "saveface=0"},
-    {"scene=11 ", "view=DaBaoView", "next=0", "saveface=1"},
-    {"scene=11 ", "view=DaBaoView", "box=3,2,1", "next=1"},
-    {"scene=12 ", "view=JiaoHuoView", "box=3,2,1", "next=0"},
-    {"scene=5 ", "view=DaTingView", "guke=1 "},
-    {"scene=5 ", "view=DaTingView", "guke=2 "},
+struct Order {
+    const char* name;
+    const char* script;
+    // What each `print state` of the script must show, in order.
+    std::vector<std::vector<std::string>> states;
+    // Lines the script must print somewhere.
+    std::vector<std::string> facts;
+    int screenshots;
 };
 
-const int kScreenshots = 19;
+const Order kOrders[] = {
+    {"necklace",
+     "whole_necklace_order.txt",
+     {{"scene=6 ", "view=XiangLianView", "guke=1 guanka=1", "box=0,0,0", "saveface=0"},
+      {"scene=11 ", "view=DaBaoView", "next=0", "saveface=1"},
+      {"scene=11 ", "view=DaBaoView", "box=3,2,1", "next=1"},
+      {"scene=12 ", "view=JiaoHuoView", "box=3,2,1", "next=0"},
+      {"scene=5 ", "view=DaTingView", "guke=1 "},
+      {"scene=5 ", "view=DaTingView", "guke=2 "}},
+     {"workshop view=XiangLianView step=10 chain=1 shape=3 stone=2",
+      "exists he/wupin/saveface 1"},  // the necklace rides in the box
+     19},
+    {"ring",
+     "whole_ring_order.txt",
+     {{"scene=9 ", "view=JieZhiView", "guke=4 guanka=4", "box=0,0,0", "saveface=0"},
+      {"scene=11 ", "view=DaBaoView", "next=0", "saveface=1"},
+      {"scene=11 ", "view=DaBaoView", "box=2,3,4", "next=1"},
+      {"scene=12 ", "view=JiaoHuoView", "box=2,3,4", "next=0"},
+      {"scene=5 ", "view=DaTingView", "guke=4 "},
+      {"scene=5 ", "view=DaTingView", "guke=5 "}},
+     {// dropped beside the clamps, the raw stone is back on the tool place and can be picked again
+      "node tool/yuanshi visible=1 shown=1 opacity=255",
+      "workshop view=JieZhiView step=10 base=4 shape=7",
+      "exists he/wupin/saveface 1"},
+     33},
+};
+
+void PrintTo(const Order& order, std::ostream* out) { *out << order.name; }
+
+class DaBaoDriverRun : public ::testing::TestWithParam<Order> {};
 
 }  // namespace
 
-TEST(DaBaoDriverRun, AWholeNecklaceOrderToTheNextCustomer) {
-    fs::path shots = fs::read_symlink("/proc/self/exe").parent_path() / "order-run";
-    fs::path script = fs::path(TRINKETTA_TEST_DATA).parent_path() / "scripts" / "whole_necklace_order.txt";
+TEST_P(DaBaoDriverRun, AWholeOrderToTheNextCustomer) {
+    const Order& order = GetParam();
+    fs::path shots = fs::read_symlink("/proc/self/exe").parent_path() / "order-run" / order.name;
+    fs::path script = fs::path(TRINKETTA_TEST_DATA).parent_path() / "scripts" / order.script;
     for (const Device& device : kDevices) {
         SCOPED_TRACE(device.folder);
         fs::path dir = shots / device.folder;
@@ -65,15 +96,16 @@ TEST(DaBaoDriverRun, AWholeNecklaceOrderToTheNextCustomer) {
         ASSERT_EQ(run.status, 0) << run.output;
 
         std::vector<std::string> states = stateLines(run.output);
-        ASSERT_EQ(states.size(), kExpectedStates.size()) << run.output;
+        ASSERT_EQ(states.size(), order.states.size()) << run.output;
         for (size_t i = 0; i < states.size(); ++i)
-            for (const std::string& part : kExpectedStates[i])
+            for (const std::string& part : order.states[i])
                 EXPECT_NE(states[i].find(part), std::string::npos) << "state " << i << ": " << states[i];
-        EXPECT_NE(run.output.find("workshop view=XiangLianView step=10 chain=1 shape=3 stone=2"), std::string::npos)
-            << run.output;
-        EXPECT_NE(run.output.find("exists he/wupin/saveface 1"), std::string::npos) << "the necklace rides in the box";
+        for (const std::string& fact : order.facts) EXPECT_NE(run.output.find(fact), std::string::npos) << fact;
         int pictures = 0;
         for (const auto& entry : fs::directory_iterator(dir)) pictures += entry.path().extension() == ".png";
-        EXPECT_EQ(pictures, kScreenshots);
+        EXPECT_EQ(pictures, order.screenshots);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Orders, DaBaoDriverRun, ::testing::ValuesIn(kOrders),
+                         [](const ::testing::TestParamInfo<Order>& info) { return std::string(info.param.name); });

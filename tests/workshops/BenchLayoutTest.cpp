@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -76,6 +77,8 @@ const Bench kBenches[] = {
      4,
      5},
 };
+
+void PrintTo(const Bench& bench, std::ostream* out) { *out << bench.name; }
 
 class BenchLayout : public BuiltResourcesTest, public ::testing::WithParamInterface<Bench> {};
 
@@ -244,4 +247,18 @@ TEST_F(BenchPictures, TheRingsRawStoneLandsAsItLies) {
     EXPECT_EQ(pictureOf(shelf), pictureOf(clamped));
     ASSERT_FALSE(shelf->getChildren().empty()) << "it comes in its crust";
     EXPECT_EQ(pictureOf(shelf->getChildren().front().get()), pictureOf(clamped->getChildren().front().get()));
+}
+
+// Packaging scales the saved piece onto its placeholder in the gift box on each axis: the same shape, or it stretches.
+TEST_P(BenchLayout, ThePieceHasTheShapeOfItsPlaceInTheGiftBox) {
+    RefPtr<Node> ui = load(GetParam().workArea);
+    RefPtr<Node> box = load("ygt_csb/dabao.csb");
+    ASSERT_TRUE(ui && box);
+    Node* piece = child(ui.get(), {GetParam().piece});
+    Node* place = child(box.get(), {"he", "wupin", GetParam().piece});
+    ASSERT_TRUE(piece && place);
+    Size p = piece->getContentSize(), q = place->getContentSize();
+    ASSERT_GT(p.height, 0);
+    ASSERT_GT(q.height, 0);
+    EXPECT_NEAR(p.width / p.height, q.width / q.height, 0.02 * q.width / q.height);
 }

@@ -11,9 +11,26 @@
 #include "kit/ParManager.h"
 #include "kit/lists/DecorationSlots.h"
 #include "state/SoundManager.h"
+#include "workshops/SlotState.h"
 #include "workshops/WorkshopView.h"
 
 using namespace eng;
+
+void setUpCuttingBench(WorkshopView& shop, const char* piece, const char* holders, const char* body) {
+    if (Node* tools = shop.part("tool"))
+        for (const auto& tool : tools->getChildren()) tool->setVisible(false);
+    if (Node* shadow = shop.part("yuanshi/yuanshi_yingzi")) shadow->setVisible(false);
+    for (const char* empty : {"yuanshi/yuanshi", "yuanshi/xingzhuang"})
+        if (Node* node = shop.part(empty)) node->setOpacity(workshop::kEmptySlot);
+    if (Node* gauge = shop.part("jindu")) gauge->setVisible(false);
+    if (Node* whole = shop.part(piece)) whole->setVisible(false);
+    if (Node* all = shop.part(holders))
+        for (const auto& holder : all->getChildren()) {
+            holder->setVisible(false);
+            for (const auto& slot : holder->getChildren())
+                if (!*body || slot->getName() != body) slot->setOpacity(workshop::kEmptySlot);
+        }
+}
 
 void CloseClamps::enter(WorkshopView& shop) const {
     if (auto* turning = dynamic_cast<Sprite*>(shop.part(spindle)))

@@ -52,6 +52,12 @@ struct Hammering {
     void enter(WorkshopView& shop) const;
 };
 
+// The scene at the bench before the first step: every tool waits hidden, the
+// place between the jaws and the gem under it are empty (opacity 1), the gauge
+// and the piece are hidden, and so is every holder under `holders` (a chain, a
+// ring base), its slots empty: all its children but the one named `body`.
+void setUpCuttingBench(WorkshopView& shop, const char* piece, const char* holders, const char* body = "");
+
 // The hammer dragged onto the stone: the hammering starts the moment it lands.
 DragOnto hammerOnStone(int next);
 // The laser rubbed over the stone until the gem (`gem`, on "yuanshi"/"xingzhuang") shows.

@@ -3,7 +3,6 @@
 #include "kit/lists/Lists.h"
 #include "kit/pickers/Pickers.h"
 #include "workshops/JewelleryKinds.h"
-#include "workshops/SlotState.h"
 #include "workshops/steps/ChangeSet.h"
 #include "workshops/steps/Finish.h"
 #include "workshops/steps/Panels.h"
@@ -46,17 +45,4 @@ std::string XiangLianView::gemPicture(int stone, int shape) {
     return "ygt_1/sy/ygt_baoshi" + std::to_string(stone) + "_" + std::to_string(shape) + ".png";
 }
 
-void XiangLianView::setUpScene() {
-    if (Node* tools = part("tool"))
-        for (const auto& tool : tools->getChildren()) tool->setVisible(false);
-    if (Node* shadow = part("yuanshi/yuanshi_yingzi")) shadow->setVisible(false);
-    for (const char* empty : {"yuanshi/yuanshi", "yuanshi/xingzhuang"})
-        if (Node* node = part(empty)) node->setOpacity(workshop::kEmptySlot);
-    if (Node* bar = part("jindu")) bar->setVisible(false);
-    if (Node* piece = part("xianglian")) piece->setVisible(false);
-    if (Node* chains = part("xianglian/xianglian"))
-        for (const auto& chain : chains->getChildren()) {
-            chain->setVisible(false);
-            for (const auto& slot : chain->getChildren()) slot->setOpacity(workshop::kEmptySlot);
-        }
-}
+void XiangLianView::setUpScene() { setUpCuttingBench(*this, "xianglian", "xianglian/xianglian"); }

@@ -17,19 +17,25 @@ from art.palette import BLUSH, CREAM, DIAMOND, HONEY, LILAC, MINT, PEARL, PINK_G
 from art.shapes import rounded_rect
 from art.svg import Doc, el, fmt, group, points
 
+# The ring is drawn in a frame of 374 x 340 and shown this much larger, so that
+# the decorations on its band read well.
+SCALE = 1.25
+FRAME = (374, 340)
+
 # The ring node: its size, which is the gift box's place for a ring (1.1 : 1), and where it stands.
-PIECE_SIZE = (374, 340)
-PIECE_AT = (470.0, 372.0)
+PIECE_SIZE = (round(FRAME[0] * SCALE), round(FRAME[1] * SCALE))
+PIECE_AT = (470.0, 394.0)
 W, H = PIECE_SIZE
 
-BAND_AT = (187.0, 214.0)          # centre of the band, y down in the picture
+# In the frame, y down:
+BAND_AT = (187.0, 214.0)          # centre of the band
 BAND_R = (124.0, 110.0)           # outer radii
 BAND_WIDTH = 32.0                 # across the band at its front (the bottom)
 HEAD = (187.0, 92.0)              # the diamond's centre on the seat
-
 SETTING = 200                     # the setting's square canvas
 DIAMOND_SIZE = 118                # the diamond across, inside it
-SLOT_SCALE = 0.62                 # a decoration (a 72 px list icon) on the band
+
+SLOT_SCALE = 0.62 * SCALE         # a decoration (a 72 px list icon) on the band
 
 
 def _metal(doc: Doc, hue: Hue, across=False):
@@ -222,7 +228,16 @@ BASES = (
 
 def slot_points(base: int):
     """Centres of the decoration slots of base n (1-based), in slot order, y down in the picture."""
-    return [band_point(a) for a in BASES[base - 1].slots]
+    return [_shown(band_point(a)) for a in BASES[base - 1].slots]
+
+
+def setting_point():
+    """Where the setting sits, y down in the picture."""
+    return _shown(HEAD)
+
+
+def _shown(point):
+    return point[0] * SCALE, point[1] * SCALE
 
 
 def to_design(point):
@@ -241,17 +256,23 @@ def _setting_parts(doc: Doc, n: int, cut: int, cx: float, cy: float, size: float
     return [cut_gem(doc, cx, cy, size, DIAMOND, cut), base.holder(doc, cx, cy, pts)]
 
 
+def _enlarged(*parts) -> str:
+    return group(*parts, transform=f"scale({fmt(SCALE)})")
+
+
 def body_picture(n: int) -> str:
     """Base n's band and seat on the whole ring canvas, the diamond left out."""
     doc = Doc(W, H)
-    return doc.add(group(*_body_parts(doc, n), filter=doc.shadow(dy=4, blur=3, opacity=0.22))).text()
+    return doc.add(group(_enlarged(*_body_parts(doc, n)), filter=doc.shadow(dy=4, blur=3, opacity=0.22))).text()
 
 
 def setting_picture(n: int, cut: int) -> str:
     """The diamond in cut `cut` as base n holds it."""
-    doc = Doc(SETTING, SETTING)
+    size = round(SETTING * SCALE)
+    doc = Doc(size, size)
     c = SETTING / 2
-    return doc.add(group(*_setting_parts(doc, n, cut, c, c), filter=doc.shadow(dy=3, blur=2.5, opacity=0.25))).text()
+    return doc.add(group(_enlarged(*_setting_parts(doc, n, cut, c, c)),
+                         filter=doc.shadow(dy=3, blur=2.5, opacity=0.25))).text()
 
 
 THUMB = (128, 108)
@@ -262,7 +283,7 @@ def thumbnail(n: int) -> str:
     doc = Doc(*THUMB)
     w, h = THUMB
     scale = 0.28
-    ox, oy = (w - W * scale) / 2, (h - H * scale) / 2 + 2
+    ox, oy = (w - FRAME[0] * scale) / 2, (h - FRAME[1] * scale) / 2 + 2
     tile = doc.linear([(0, PEARL), (1, mix(CREAM, LILAC.pale, 0.6))])
     ring = group(*_body_parts(doc, n), *_setting_parts(doc, n, 1, *HEAD),
                  transform=f"translate({fmt(ox)} {fmt(oy)}) scale({scale})")

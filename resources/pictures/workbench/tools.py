@@ -239,8 +239,8 @@ BAR = (286, 24)
 BAR_AT = (214, 32)   # centre of the bar in the gauge, from its bottom left
 
 
-def gauge() -> str:
-    """The frame of the cutting progress: a cream pill with a gem badge on the left."""
+def gauge(gem: str = RUBY) -> str:
+    """The frame of the cutting progress: a cream pill with a badge of the gem being cut on the left."""
     w, h = GAUGE
     doc = Doc(w, h)
     track_x = BAR_AT[0] - BAR[0] / 2
@@ -249,7 +249,7 @@ def gauge() -> str:
         rounded_rect(track_x - 3, h - BAR_AT[1] - BAR[1] / 2 - 3, BAR[0] + 6, BAR[1] + 6, (BAR[1] + 6) / 2,
                      fill=LILAC.pale, stroke=LILAC.base, stroke_width=2),
         el("circle", cx=34, cy=h / 2, r=28, fill=PEARL, stroke=LILAC.deep, stroke_width=5),
-        cut_gem(doc, 34, h / 2 + 1, 36, RUBY, 1),
+        cut_gem(doc, 34, h / 2 + 1, 36, gem, 1),
         filter=doc.shadow(dy=3, blur=2.5))).text()
 
 

@@ -40,8 +40,8 @@ def station(stone, gem):
                 jaw("jia_you", JAW_OPEN[1], False))
 
 
-def gauge():
-    return sprite("jindu", "ygt_1/gj/ygt_jindu_di.png", GAUGE_AT,
+def gauge(frame="ygt_1/gj/ygt_jindu_di.png"):
+    return sprite("jindu", frame, GAUGE_AT,
                   {"type": "progress", "name": "bar", "picture": "ygt_1/gj/ygt_jindu_tiao.png",
                    "position": list(tools.BAR_AT), "percent": 0})
 

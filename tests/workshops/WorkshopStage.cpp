@@ -38,9 +38,9 @@ void WorkshopStage::letGo() {
     wait(0.35);
 }
 
-void WorkshopStage::carry(const std::string& tool, Node* target, Vec2 factors) {
+void WorkshopStage::carry(const std::string& tool, Vec2 to, Vec2 factors) {
     if (!pick(tool)) return;
-    Vec2 from = dropWorkingPoint(finger, carried(), factors), to = centre(target);
+    Vec2 from = dropWorkingPoint(finger, carried(), factors);
     const int steps = 8;
     for (int i = 1; i <= steps; ++i) aim(from + (to - from) * (static_cast<float>(i) / steps), factors);
     letGo();

@@ -17,8 +17,11 @@ protected:
     void aim(eng::Vec2 point, eng::Vec2 factors);
     // Lets go where the finger is, and waits until the carried picture is gone.
     void letGo();
-    // pick, moves that carry the working point onto `target`'s centre, letGo.
-    void carry(const std::string& tool, eng::Node* target, eng::Vec2 factors);
+    // pick, moves that carry the working point onto `target`'s centre (or onto a point), letGo.
+    void carry(const std::string& tool, eng::Node* target, eng::Vec2 factors) {
+        carry(tool, centre(target), factors);
+    }
+    void carry(const std::string& tool, eng::Vec2 to, eng::Vec2 factors);
     // pick, `moves` moves with the working point inside `target`, letGo.
     void rub(const std::string& tool, eng::Node* target, eng::Vec2 factors, int moves);
     // Taps a picker's option (by its option key and tag) and then its confirm button.

@@ -41,18 +41,7 @@ bool useHost(const Args& a, std::string& error) {
     return false;
 }
 
-bool setAnswer(const Args& a, std::string& error) {
-    const HostMethod* method = requireMethod(a[0], error);
-    if (!method) return false;
-    if (method->signature != HostSignature::Text) {
-        error = a[0] + " answers nothing";
-        return false;
-    }
-    ScriptedHost* host = requireScripted(error);
-    if (!host) return false;
-    host->setAnswer(a[0], a[1]);
-    return true;
-}
+bool setAnswer(const Args& a, std::string& error) { return setScriptedAnswer(a[0], a[1], error); }
 
 bool setMissing(const Args& a, std::string& error) {
     if (!requireMethod(a[0], error)) return false;
@@ -122,6 +111,19 @@ bool printCalls(const Args& args, std::string& error) {
 }
 
 }  // namespace
+
+bool setScriptedAnswer(const std::string& methodName, const std::string& text, std::string& error) {
+    const HostMethod* method = requireMethod(methodName, error);
+    if (!method) return false;
+    if (method->signature != HostSignature::Text) {
+        error = methodName + " answers nothing";
+        return false;
+    }
+    ScriptedHost* host = requireScripted(error);
+    if (!host) return false;
+    host->setAnswer(methodName, text);
+    return true;
+}
 
 void registerHostDriverCommands() {
     eng::Driver* driver = eng::Driver::getInstance();

@@ -1,0 +1,65 @@
+#include "desktop/HostOptions.h"
+
+#include "desktop/DesktopHost.h"
+#include "host/HostDriverCommands.h"
+#include "host/ScriptedHost.h"
+
+const char* const kHostUsage =
+    "  --host desktop|scripted  the host application (default: desktop in a window, scripted headless)\n"
+    "  --host-answer METHOD=TEXT  what the scripted host answers to a text method from launch on (repeatable)\n";
+
+namespace {
+
+// The value after `args[i]`, erasing both; false when there is none.
+bool takeValue(std::vector<std::string>& args, size_t i, std::string& value) {
+    if (i + 1 >= args.size()) return false;
+    value = args[i + 1];
+    args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+    return true;
+}
+
+}  // namespace
+
+bool takeHostOptions(std::vector<std::string>& args, HostOptions& options, std::string& error) {
+    for (size_t i = 0; i < args.size();) {
+        std::string value;
+        if (args[i] == "--host") {
+            if (!takeValue(args, i, value) || (value != "desktop" && value != "scripted")) {
+                error = "--host wants desktop or scripted";
+                return false;
+            }
+            options.host = value;
+        } else if (args[i] == "--host-answer") {
+            size_t equals = std::string::npos;
+            if (takeValue(args, i, value)) equals = value.find('=');
+            if (equals == std::string::npos || equals == 0) {
+                error = "--host-answer wants METHOD=TEXT";
+                return false;
+            }
+            options.answers.emplace_back(value.substr(0, equals), value.substr(equals + 1));
+        } else {
+            ++i;
+        }
+    }
+    return true;
+}
+
+bool installHost(const HostOptions& options, bool headless, std::string& error) {
+    std::string host = options.host;
+    if (host.empty()) host = headless || !options.answers.empty() ? "scripted" : "desktop";
+    if (host == "desktop") {
+        if (!options.answers.empty()) {
+            error = "--host-answer needs the scripted host (--host scripted)";
+            return false;
+        }
+        installDesktopHost();
+        return true;
+    }
+    useScriptedHost();
+    for (const auto& [method, text] : options.answers)
+        if (!setScriptedAnswer(method, text, error)) {
+            error = "--host-answer: " + error;
+            return false;
+        }
+    return true;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The command-line options that pick and prime the host application; the
+// engine's own options are left in the argument list.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct HostOptions {
+    std::string host;  // "desktop", "scripted" or "" for the default
+    // `--host-answer METHOD=TEXT`, in the order given; they need the scripted host.
+    std::vector<std::pair<std::string, std::string>> answers;
+};
+
+extern const char* const kHostUsage;
+
+// Takes `--host NAME` and every `--host-answer METHOD=TEXT` out of `args`.
+bool takeHostOptions(std::vector<std::string>& args, HostOptions& options, std::string& error);
+
+// Installs the chosen host (the scripted one headless, the desktop one in a
+// window, unless said otherwise) and gives it the answers before the game starts.
+bool installHost(const HostOptions& options, bool headless, std::string& error);

@@ -16,7 +16,6 @@
 #include "story/LayoutChild.h"
 #include "story/SaveFacePlacement.h"
 #include "story/StoryLayouts.h"
-#include "workshops/JewelleryKinds.h"
 
 using namespace eng;
 
@@ -24,12 +23,6 @@ namespace {
 
 // The parts the machines add; hidden until then.
 const char* const kBoxParts[] = {"yingzi", "hezi", "huawen", "gaizi", "hudiejie"};
-
-// The item placeholder under "he"/"wupin" of the order's kind of jewellery.
-const char* placeholderOf(int guanKa) {
-    const JewelleryKind* kind = jewelleryKind(guanKa);
-    return kind ? kind->placeholder : nullptr;
-}
 
 void showPicture(Node* node, const std::string& picture) {
     if (!node) return;
@@ -57,7 +50,7 @@ void DaBaoView::addWuPin() {
     for (const auto& item : items->getChildren()) item->setVisible(false);
     RenderTexture* saved = DataManager::getInstance()->getSaveFace();
     if (!saved) return;
-    const char* name = placeholderOf(DataManager::getInstance()->getGuanKa());
+    const char* name = savedPiecePlaceholder(DataManager::getInstance()->getGuanKa());
     Node* placeholder = name ? items->getChildByName(name) : nullptr;
     if (!placeholder) return;  // an unknown kind of jewellery rides in an empty box
     placeSaveFace(saved, placeholder);

@@ -55,6 +55,7 @@ void dressGift(Node* liwu) {
     DataManager* data = DataManager::getInstance();
     int box = data->getHeZi_He();
     setPicture(liwu, giftShadowPicture(box));
+    dressPart(liwu, "hezi", giftBoxPicture(box));
     dressPart(liwu, "huawen", giftPatternPicture(box, data->getHeZi_HuaWen()));
     dressPart(liwu, "gaizi", giftLidPicture(box));
     dressPart(liwu, "hudiejie", giftBowPicture(data->getHeZi_HuDieJie()));

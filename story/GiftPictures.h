@@ -18,7 +18,8 @@ std::string giftShadowPicture(int box);
 std::string giftPatternPicture(int box, int pattern);
 std::string giftBowPicture(int bow);
 
-// Dresses a gift node ("liwu", with children "huawen", "gaizi", "hudiejie")
-// as the stored choices make it: the body, pattern, lid and bow pictures,
-// each part centred on the body. Missing children are left out.
+// Dresses a gift node ("liwu", with children "hezi", "huawen", "gaizi",
+// "hudiejie") as the stored choices make it: the whole box as its body, the
+// front with the window, pattern, lid and bow, each part centred on the body.
+// Missing children are left out.
 void dressGift(eng::Node* liwu);

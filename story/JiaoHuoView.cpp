@@ -18,6 +18,7 @@
 #include "story/GuKeFigure.h"
 #include "story/LayoutChild.h"
 #include "story/RecommendedApps.h"
+#include "story/SaveFacePlacement.h"
 #include "story/SpeechBubble.h"
 #include "story/StepEndView.h"
 #include "story/StoryLayouts.h"
@@ -53,7 +54,12 @@ void JiaoHuoView::onRun() {
                                })));
 }
 
-void JiaoHuoView::addWuPin() { dressGift(layoutChild(UINode, "liwu")); }
+void JiaoHuoView::addWuPin() {
+    Node* gift = layoutChild(UINode, "liwu");
+    dressGift(gift);
+    // The piece the player just packed shows through the box's window.
+    showSavedPieceInGift(gift, layoutChild(gift, "wupin"));
+}
 
 void JiaoHuoView::addGuKe() {
     RefPtr<Node> guke = UINode ? loadGuKe(DataManager::getInstance()->getGuKe()) : nullptr;
@@ -64,7 +70,9 @@ void JiaoHuoView::addGuKe() {
         return;
     }
     UINode->addChild(guke.get());
-    dressGift(layoutChild(guke.get(), "ren", "na", "liwu"));
+    Node* held = layoutChild(guke.get(), "ren", "na", "liwu");
+    dressGift(held);
+    showSavedPieceInGift(held, layoutChild(UINode, "liwu", "wupin"));
     walkToCounter(guke.get(), [this] { changeStep(JIAOHU_GIVE); });
 }
 

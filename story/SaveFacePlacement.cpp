@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/RenderTexture.h"
+#include "state/DataManager.h"
+#include "workshops/JewelleryKinds.h"
 
 using namespace eng;
 
@@ -36,4 +38,25 @@ RefPtr<Sprite> placeSaveFace(RenderTexture* picture, Node* placeholder) {
     face->setName("saveface");
     placeholder->getParent()->addChild(face.get(), placeholder->getLocalZOrder());
     return face;
+}
+
+const char* savedPiecePlaceholder(int guanKa) {
+    const JewelleryKind* kind = jewelleryKind(guanKa);
+    return kind ? kind->placeholder : nullptr;
+}
+
+void showSavedPieceInGift(Node* gift, const Node* windows) {
+    RenderTexture* saved = DataManager::getInstance()->getSaveFace();
+    const char* name = savedPiecePlaceholder(DataManager::getInstance()->getGuanKa());
+    Node* window = saved && name && windows ? windows->getChildByName(name) : nullptr;
+    if (!gift || !window) return;
+    // A stand-in for the placeholder inside this gift, at the same place of the shared canvas.
+    RefPtr<Node> spot = Node::create();
+    spot->setContentSize(window->getContentSize());
+    spot->setAnchorPoint(window->getAnchorPoint());
+    spot->setPosition(window->getPosition());
+    spot->setScale(window->getScaleX(), window->getScaleY());
+    gift->addChild(spot.get(), windows->getLocalZOrder());
+    placeSaveFace(saved, spot.get());
+    spot->removeFromParent();
 }

@@ -17,3 +17,13 @@ class RenderTexture;
 // (the placeholder itself is left to the caller). Null, with a log line, when
 // the picture says nothing about the piece's size.
 eng::RefPtr<eng::Sprite> placeSaveFace(eng::RenderTexture* picture, eng::Node* placeholder);
+
+// The name of a kind of jewellery's placeholder in a gift box, null for an unknown kind.
+const char* savedPiecePlaceholder(int guanKa);
+
+// Shows the stored saved piece inside a wrapped gift's window. `windows` holds
+// the placeholders by kind of jewellery in the gift's own coordinates (the same
+// for every gift, as all gift pictures share one canvas); the piece goes into
+// `gift` at the placeholders' z-order, between the box's back and its front.
+// Nothing is shown without a saved piece or a placeholder for the current kind.
+void showSavedPieceInGift(eng::Node* gift, const eng::Node* windows);

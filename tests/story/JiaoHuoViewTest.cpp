@@ -73,6 +73,26 @@ TEST_F(JiaoHuoTest, TheGiftIsDressedFromTheBoxChoicesOnTheCounterAndInHerHands) 
         EXPECT_EQ(find(root + "/gaizi")->getPosition(), Vec2(body.width / 2, body.height / 2)) << "one canvas";
     }
     EXPECT_FALSE(find("guke/ren/na")->isVisible()) << "she holds it only once it is given";
+    EXPECT_FALSE(exists("root/liwu/saveface")) << "no piece was saved";
+}
+
+TEST_F(JiaoHuoTest, TheSavedPieceShowsInTheGiftsWindowOnTheCounterAndInHerHands) {
+    data()->setGuanKa(1);
+    saveRedPiece({700, 420}, {200, 100});
+    enter(SCENE_JIAOHUO);
+    ASSERT_TRUE(waitUntil([this] { return exists("guke"); }, 1.1));
+    for (const std::string root : {"root/liwu", "guke/ren/na/liwu"}) {
+        SCOPED_TRACE(root);
+        Node* face = find(root + "/saveface");
+        ASSERT_TRUE(face);
+        EXPECT_EQ(picture(root + "/hezi"), "ygt_dabao/ygt_hezi2.png");
+        EXPECT_GE(face->getLocalZOrder(), 0) << "over the box's back";
+        EXPECT_LT(face->getLocalZOrder(), find(root + "/hezi")->getLocalZOrder()) << "under its front";
+        // The necklace's window of the fixture: 50 x 30 at (40, 25) of the gift's canvas.
+        EXPECT_EQ(face->getPosition(), Vec2(40, 25));
+        EXPECT_FLOAT_EQ(face->getScaleX(), 50.f / 200);
+        EXPECT_FLOAT_EQ(face->getScaleY(), 30.f / 100);
+    }
 }
 
 TEST_F(JiaoHuoTest, TheCustomerWalksInAndTheGlidingHandShowsTheWay) {

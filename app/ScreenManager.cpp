@@ -7,6 +7,7 @@
 #include "app/ButtonLayer.h"
 #include "app/Layers.h"
 #include "app/LoadingView.h"
+#include "engine/actions/ActionManager.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
@@ -24,6 +25,12 @@ using namespace eng;
 
 namespace {
 bool isWorkshop(int scene) { return scene >= SCENE_XIANGLIAN && scene <= SCENE_XIONGZHEN; }
+
+// Stops the timers of a tree that is only shown until it is torn down.
+void freeze(Node* node) {
+    Director::getInstance()->getActionManager()->pauseTarget(node);
+    for (const auto& child : node->getChildren()) freeze(child.get());
+}
 }  // namespace
 
 ScreenManager* ScreenManager::getInstance() {
@@ -51,6 +58,11 @@ void ScreenManager::changeScene(CURRENTSCENE scene, bool withLoading) {
         loadingCallBack();
         return;
     }
+    // Under the loading screen the old scene only shows until it is torn down;
+    // its own timers must not change the scene again (a customer walking out
+    // would otherwise take the player to the hall after a tap on home).
+    freeze(MainLayer::getInstance());
+    freeze(UiLayer::getInstance());
     RefPtr<LoadingView> loading = LoadingView::create();
     EffectLayer::getInstance()->addChild(loading.get(), 200);
     LoadingView* raw = loading.get();

@@ -31,7 +31,8 @@ constexpr double kBubbleSeconds = 0.5;
 constexpr double kStepEndAfter = 0.5;
 constexpr double kWalkOutAfter = 1;
 constexpr double kWalkOutSeconds = 1;
-const Vec2 kOffStage(-1024, 0);
+// Off the stage on the left, on the floor she walked in on.
+constexpr float kOffStageX = -1024;
 constexpr int kThanks = 3;
 
 struct StepEntry {
@@ -124,7 +125,7 @@ void JiaoHuoView::leave() {
     }
     Node* guke = layoutChild(UINode, "guke");
     // Without her the same timing runs on the view.
-    RefPtr<Action> walk = guke ? RefPtr<Action>(MoveTo::create(kWalkOutSeconds, kOffStage))
+    RefPtr<Action> walk = guke ? RefPtr<Action>(MoveTo::create(kWalkOutSeconds, Vec2(kOffStageX, guke->getPositionY())))
                                : RefPtr<Action>(DelayTime::create(kWalkOutSeconds));
     (guke ? guke : static_cast<Node*>(this))
         ->runAction(Sequence::create(DelayTime::create(kStepEndAfter),

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -199,6 +200,38 @@ TEST_F(JiaoHuoTest, TappingTheThanksSendsHerAwayAndTheNextCustomerComes) {
     wait(2.05);
     EXPECT_EQ(data()->getGuKe(), 1) << "after customer 5 the rotation starts again";
     EXPECT_EQ(find("guke/ren")->getTag(), 1);
+}
+
+TEST_F(JiaoHuoTest, SheWalksOutOnTheFloorSheCameInOn) {
+    enterUntilGiving();
+    delivery()->changeStep(JIAOHU_THANK);
+    wait(0.6);
+    const float floor = find("guke")->getPositionY();
+    tap({50, 50});
+    float lowest = floor, leftmost = find("guke")->getPositionX();
+    for (int frame = 0; frame < 150 && scene() == SCENE_JIAOHUO; ++frame) {
+        lowest = std::min(lowest, find("guke")->getPositionY());
+        leftmost = std::min(leftmost, find("guke")->getPositionX());
+        frames(1);
+    }
+    EXPECT_EQ(lowest, floor);
+    EXPECT_LT(leftmost, -900) << "she did walk out";
+}
+
+TEST_F(JiaoHuoTest, HomeTappedWhileSheWalksOutIsNotOverriddenByHerWayToTheHall) {
+    for (double early : {0.55, 0.1}) {
+        SCOPED_TRACE(early);
+        enterUntilGiving();
+        delivery()->changeStep(JIAOHU_THANK);
+        wait(0.6);
+        tap({50, 50});
+        wait(JiaoHuoView::kLeaveSeconds - early);
+        ButtonLayer::getInstance()->onHome(nullptr);
+        EXPECT_TRUE(hasLoadingScreen());
+        wait(2);
+        EXPECT_EQ(scene(), SCENE_HOME);
+        EXPECT_FALSE(delivery()) << "the delivery view is gone";
+    }
 }
 
 TEST_F(JiaoHuoTest, TheRecommendedAppsOpenShortlyAfterEntry) {

@@ -105,7 +105,8 @@ void QueDingView::onTouchEnded(Touch*, Event*) {
     for (const Button& b : kButtons) {
         if (button->getName() != b.name) continue;
         SoundManager::getInstance()->playClickToolDouDou();
-        EffectManager::getInstance()->playToFlatToInit(button, 1.6f, 1.6f);
+        // Squash and restore around the button's own size, whatever the layout scaled it to.
+        EffectManager::getInstance()->playToFlatToInit(button, button->getScaleX(), button->getScaleY());
         (this->*b.act)();
         return;
     }

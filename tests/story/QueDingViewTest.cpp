@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "app/ScreenManager.h"
 #include "engine/driver/Driver.h"
 #include "engine/events/EventDispatcher.h"
@@ -47,6 +50,30 @@ TEST_F(QueDing, ATouchThatBeginsOnAcceptAndEndsElsewhereStillAccepts) {
     ASSERT_TRUE(photo);
     EXPECT_EQ(photo->getLocalZOrder(), 200);
     EXPECT_EQ(counts_->touches, 0);
+}
+
+TEST_F(QueDing, APressedButtonSquashesAroundItsOwnSize) {
+    for (const char* name : {"queding", "chongwan"}) {
+        for (float own : {1.0f, 0.8f}) {
+            SCOPED_TRACE(std::string(name) + " at " + std::to_string(own));
+            openPopup();
+            wait(0.5);
+            Node* pressed = button(name);
+            pressed->setScale(own);
+            RefPtr<Node> keep = pressed;  // "chongwan" removes the popup at once
+            tapNode(pressed);
+            float largest = 0;
+            for (int frame = 0; frame < 20; ++frame) {
+                largest = std::max({largest, keep->getScaleX(), keep->getScaleY()});
+                frames(1);
+            }
+            EXPECT_LE(largest, 1.1f * own + 1e-4f);
+            EXPECT_FLOAT_EQ(keep->getScaleX(), own);
+            EXPECT_FLOAT_EQ(keep->getScaleY(), own);
+            if (QueDingView* left = popup()) left->removeFromParent();
+            wait(2);
+        }
+    }
 }
 
 TEST_F(QueDing, TapsBesideTheButtonsOrDuringTheShrinkDoNothing) {

@@ -151,6 +151,7 @@ void ButtonLayer::onTouchEnded(Touch*, Event*) { onSetOff(nullptr); }
 bool ButtonLayer::isFanOpen() const { return settingsClose_ && settingsClose_->isVisible(); }
 
 void ButtonLayer::changeScene() {
+    held_ = false;
     int scene = ScreenManager::getInstance()->getCurrentScene();
     setVisible(scene != SCENE_LOGO && scene != SCENE_HOME);
     // Scenes that use the bar hide "next" again as they build.

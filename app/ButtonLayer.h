@@ -42,6 +42,12 @@ public:
     virtual void onCommon(eng::Node* item);
     virtual void onMap(eng::Node* item);
 
+    // While held (the photo moment), the buttons that would leave the scene or
+    // open a second screenshot card (home, shop, screenshot) do nothing when
+    // pressed; calls from code still act. A scene change lets go.
+    void setHeld(bool held) { held_ = held; }
+    bool isHeld() const { return held_; }
+
     // The scene manager calls this once the new scene is set, before its view exists.
     virtual void changeScene();
     virtual void setNextVisible(bool visible);
@@ -92,6 +98,7 @@ private:
     BarMenu* settingsMenu_ = nullptr;
     BarMenu* nextMenu_ = nullptr;
     float margin_ = 10.0f;
+    bool held_ = false;
     eng::Vec2 origin_;
     eng::RefPtr<eng::EventListenerTouchOneByOne> listener_;
 };

@@ -19,12 +19,18 @@ const char* const kCheer = "ygt_zhaoxiang/huanhu.mp3";
 }  // namespace
 
 void PaiZhaoView::onRun() {
+    ButtonLayer::getInstance()->setHeld(true);
     Size win = Director::getInstance()->getWinSize();
     ParManager::getInstance()->addParticle(kFireworks, Vec2(win.width / 2, win.height / 2));
     runAction(Sequence::create(DelayTime::create(kFrameAt), CallFunc::create([this] { addFrame(); }),
                                DelayTime::create(kSnapshotAt - kFrameAt), CallFunc::create([this] { addPaiZhao(); }),
                                DelayTime::create(kPackagingAt - kSnapshotAt),
                                CallFunc::create([] { ScreenManager::getInstance()->changeScene(SCENE_DABAO, true); })));
+}
+
+void PaiZhaoView::onExit() {
+    ButtonLayer::getInstance()->setHeld(false);
+    BaseView::onExit();
 }
 
 void PaiZhaoView::addFrame() {

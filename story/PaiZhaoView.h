@@ -13,7 +13,10 @@ public:
     static constexpr double kSnapshotAt = 2.5;
     static constexpr double kPackagingAt = 4.5;
 
+    // The bar is held while the moment runs: a stray tap on home or shop
+    // would throw the finished piece away, and a second card would stack.
     void onRun() override;
+    void onExit() override;
     // Cheers and opens the screenshot view without its close button.
     void addPaiZhao();
     const char* typeName() const override { return "PaiZhaoView"; }

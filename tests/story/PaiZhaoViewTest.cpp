@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/ButtonLayer.h"
 #include "app/PrintScreenManager.h"
 #include "app/PrintScreenView.h"
 #include "app/ScreenManager.h"
@@ -25,7 +26,36 @@ protected:
         return v && v->getUINode() ? v->getUINode()->getChildByName(name) : nullptr;
     }
     int scene() const { return ScreenManager::getInstance()->getCurrentScene(); }
+    // The bar's button as a press hands it to its handler.
+    Node* barButton(const std::string& name) const {
+        return ButtonLayer::getInstance()->findDescendant([&name](Node* n) { return n->getName() == name; });
+    }
+    size_t cards() const {
+        size_t n = 0;
+        for (const auto& child : UiLayer::getInstance()->getChildren())
+            n += dynamic_cast<PrintScreenView*>(child.get()) != nullptr;
+        return n;
+    }
 };
+
+TEST_F(PaiZhao, WhileItRunsTheBarCannotLeaveTheSceneOrOpenASecondCard) {
+    ButtonLayer* bar = ButtonLayer::getInstance();
+    startPhoto();
+    for (double at : {0.1, PaiZhaoView::kSnapshotAt + 0.5}) {
+        wait(at - (at > 1 ? 0.1 : 0));
+        bar->onHome(barButton("mainbtn_home"));
+        bar->onMap(barButton("mainbtn_map"));
+        bar->onSave(barButton("mainbtn_save"));
+        wait(0.1);
+        EXPECT_EQ(scene(), SCENE_XIANGLIAN) << at;
+        EXPECT_EQ(cards(), at > 1 ? 1u : 0u) << at;
+    }
+    wait(PaiZhaoView::kPackagingAt);
+    EXPECT_EQ(scene(), SCENE_DABAO);
+    EXPECT_TRUE(EffectLayer::getInstance()->isVisible()) << "no card was left hiding it";
+    bar->onHome(barButton("mainbtn_home"));
+    EXPECT_EQ(scene(), SCENE_HOME) << "the bar answers again once the moment is over";
+}
 
 TEST_F(PaiZhao, FireworksThenTheFrameThenTheSnapshotWithoutCloseThenPackaging) {
     PaiZhaoView* photo = startPhoto();

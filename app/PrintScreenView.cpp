@@ -38,7 +38,7 @@ void PrintScreenView::onRun() {
                                    Node* close = part("close");
                                    if (close && close->isVisible()) EffectLayer::getInstance()->setVisible(false);
                                })));
-    SoundManager::getInstance()->playEffect("printscreen/xiangji.mp3");
+    // The flash above carries the shutter sound.
 
     Size win = Director::getInstance()->getWinSize();
     auto backdrop = Sprite::create("printscreen/printscreen_alpha_bg.png");

@@ -253,6 +253,17 @@ TEST_F(PrintScreen, FromThePhotoMomentThereIsNoCloseAndTheEffectsStay) {
     EXPECT_EQ(card(), view) << "the hidden close button does nothing";
 }
 
+TEST_F(PrintScreen, EachSnapshotSoundsTheShutterOnce) {
+    for (bool fromBar : {true, false}) {
+        SCOPED_TRACE(fromBar ? "from the bar" : "from the photo moment");
+        size_t before = played("printscreen/xiangji.mp3");
+        ASSERT_TRUE(open(fromBar));
+        wait(0.5);
+        EXPECT_EQ(played("printscreen/xiangji.mp3"), before + 1);
+        card()->removeFromParent();
+    }
+}
+
 TEST_F(PrintScreen, TheCardHearsTouchesBeforeTheDragBlockerAndTheScene) {
     TouchCountingView* scene = addCountingView();
     RefPtr<Node> dragged = Node::create();

@@ -26,12 +26,14 @@ void ButtonLayer::showMusicButtons() {
 }
 
 void ButtonLayer::onHome(Node* item) {
+    if (item && held_) return;
     click(item);
     onSetOff(nullptr);
     ScreenManager::getInstance()->changeScene(SCENE_HOME, true);
 }
 
 void ButtonLayer::onMap(Node* item) {
+    if (item && held_) return;
     click(item);
     onSetOff(nullptr);
     ScreenManager::getInstance()->changeScene(SCENE_DATING, true);
@@ -39,8 +41,9 @@ void ButtonLayer::onMap(Node* item) {
 
 void ButtonLayer::onMusicOff(Node* item) {
     if (item) {
-        click(item);
+        // Stopping every sound would cut the click short: it comes after.
         SoundManager::getInstance()->stopSound();
+        SoundManager::getInstance()->playSwitchOffClick("click_btn.mp3");
     }
     showMusicButtons();
     pop(musicOff_);
@@ -62,6 +65,7 @@ void ButtonLayer::onNext(Node* item) {
 }
 
 void ButtonLayer::onSave(Node* item) {
+    if (item && held_) return;
     click(item);
     SDKManager::getInstance()->hideBanner();
     if (RefPtr<PrintScreenView> view = BaseView::createView<PrintScreenView>()) {

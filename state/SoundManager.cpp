@@ -80,6 +80,10 @@ void SoundManager::stopSound() {
     LocalManager::getInstance()->writeLocal_Sound();
 }
 
+void SoundManager::playSwitchOffClick(const std::string& file) {
+    AudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f);
+}
+
 void SoundManager::stopBgSoundAD() {
     if (SoundFlag) AudioEngine::getInstance()->setBackgroundMusicVolume(0.0f);
 }

@@ -27,6 +27,9 @@ public:
     void playTimeEffect(const std::string& file, float seconds);
     void playBgSound(const std::string& file);
     void playSound();
+    // The click of the button that has just switched sound off: it is heard
+    // once, after everything else was stopped, although the switch is off now.
+    void playSwitchOffClick(const std::string& file);
     void stopSound();
     void stopBgSoundAD();
     void playBgSoundAD();

@@ -4,6 +4,8 @@
 #include "app/ButtonLayerTestFixture.h"
 #include "app/Layers.h"
 #include "app/ScreenManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SoundHistory.h"
 #include "engine/storage/UserDefault.h"
 #include "state/LocalManager.h"
 #include "state/SoundManager.h"
@@ -154,6 +156,22 @@ TEST_F(ButtonBar, TapOutsideTheOpenFanClosesItAndReachesNothing) {
     EXPECT_EQ(played("click_btn.mp3"), 1u) << "closing this way is silent";
     tap(Vec2(600, 300));
     EXPECT_EQ(scene->touches, 1) << "with the fan closed the scene hears taps again";
+}
+
+TEST_F(ButtonBar, TheClickOfMusicOffIsHeardAfterTheSoundsStop) {
+    openFan();
+    size_t before = AudioEngine::getInstance()->history().size();
+    tapButton("mainbtn_music_on");
+    const auto& history = AudioEngine::getInstance()->history();
+    ASSERT_GT(history.size(), before);
+    EXPECT_EQ(history.back().kind, SoundEventKind::Effect);
+    EXPECT_EQ(history.back().file, "click_btn.mp3");
+    for (size_t i = before; i + 1 < history.size(); ++i)
+        EXPECT_FALSE(history[i].kind == SoundEventKind::Effect && history[i].file == "click_btn.mp3")
+            << "a click before the stop is cut off at once";
+    size_t clicks = played("click_btn.mp3");
+    tapNode(find("mainbtn_set_off"));
+    EXPECT_EQ(played("click_btn.mp3"), clicks) << "with sound off the other buttons stay silent";
 }
 
 TEST_F(ButtonBar, MusicOffSurvivesGoingHome) {

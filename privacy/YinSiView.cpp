@@ -38,7 +38,7 @@ void YinSiView::onRun() {
 }
 
 bool YinSiView::onTouchBegan(Touch* touch, Event*) {
-    if (!ready_ || !UINode) return true;
+    if (!ready_ || agreed_ || !UINode) return true;
     Node* board = UINode->getChildByName("di");
     if (!board) return true;
     Vec2 p = touch->getLocation();
@@ -53,6 +53,7 @@ bool YinSiView::onTouchBegan(Touch* touch, Event*) {
 }
 
 void YinSiView::onAgree() {
+    agreed_ = true;
     // Stored before the closing animation: a game killed during it does not ask again.
     UserDefault::getInstance()->setBoolForKey(kKeyYinSiAgree, true);
     SoundManager::getInstance()->playEffect("yinsizhengce_res/tanjinkuang.mp3");

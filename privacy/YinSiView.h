@@ -11,4 +11,6 @@ public:
 private:
     void onAgree();
     bool ready_ = false;
+    // "agree" answers once: taps during the closing animation are claimed and ignored.
+    bool agreed_ = false;
 };

@@ -71,6 +71,24 @@ TEST_F(Launch, TapsDuringThePopInDoNothingThenAgreeIsStoredAtOnce) {
     EXPECT_TRUE(dynamic_cast<LogoView*>(MainLayer::getInstance()->getUINode()));
 }
 
+TEST_F(Launch, AgreeAnswersOnceAndLaterTapsDuringTheCloseAreIgnored) {
+    AppDelegate::launchGame();
+    wait(0.5);
+    tapNode(find("di/agree"));
+    wait(0.1);
+    Node* board = find("di");
+    for (int tap = 0; tap < 3; ++tap) {
+        tapNode(find("di/agree"));
+        tapNode(find("di/disagree"));
+    }
+    EXPECT_EQ(hostCallCount("onExit"), 0u);
+    wait(0.4 - 6.0 / 60);
+    EXPECT_NEAR(board->getScaleX(), 0, 0.01) << "closed on time, not started again";
+    wait(0.35);
+    EXPECT_EQ(hostCallCount("showSplash"), 1u);
+    EXPECT_EQ(ScreenManager::getInstance()->getCurrentScene(), SCENE_LOGO);
+}
+
 TEST_F(Launch, DisagreeAsksTheHostToExitAndStoresNothing) {
     AppDelegate::launchGame();
     wait(0.5);

@@ -118,24 +118,28 @@ bool DecorationListView::onTouchBegan(Touch* touch, Event* event) {
     return ListView::onTouchBegan(touch, event);
 }
 
-void DecorationListView::onListDropMoved(Touch* touch) {
+bool DecorationListView::placeUnder(Touch* touch) {
     Sprite* image = getDropingView();
     auto* icon = dynamic_cast<ListIconView*>(getDropNode());
     Node* root = icon && image && image->isVisible() ? listRoot() : nullptr;
-    if (root) {
-        Vec2 work = getDropWorkingPoint(touch, kWorkA, kWorkB);
-        // Every slot under the working point takes the decoration; overlapping slots all do.
-        for (Node* slot : allDecorationSlots(row_, root)) {
-            if (!getIsClickNode(slot, work)) continue;
-            image->setVisible(false);
-            fillSlot(slot, pictureFor(icon));
-        }
+    if (!root) return false;
+    Vec2 work = getDropWorkingPoint(touch, kWorkA, kWorkB);
+    // Every slot under the working point takes the decoration; overlapping slots all do.
+    for (Node* slot : allDecorationSlots(row_, root)) {
+        if (!getIsClickNode(slot, work)) continue;
+        image->setVisible(false);
+        fillSlot(slot, pictureFor(icon));
     }
-    onDropMove(touch);
+    return !image->isVisible();
 }
+
+void DecorationListView::onListDropMoved(Touch* touch) { onDropMove(touch); }
 
 void DecorationListView::onListDropEnded(Touch* touch) {
     Sprite* image = getDropingView();
+    // The decoration goes where the finger lets go: the way from the list to a
+    // middle slot crosses the outer ones, and those must not catch it.
+    placeUnder(touch);
     if (getDropNode() && image && !image->isVisible()) onEnd();
     // The copy goes back to the list and the icon shows again: icons are never used up.
     onDropEnd(touch, false);

@@ -48,6 +48,9 @@ private:
     // The picture a slot gets from this icon.
     std::string pictureFor(const ListIconView* icon) const;
     void fillSlot(eng::Node* slot, const std::string& picture);
+    // Fills the slots under the dragged copy's working point and hides the
+    // copy; true when the copy was placed.
+    bool placeUnder(eng::Touch* touch);
     eng::Node* listRoot() const;
 
     const ListRow& row_;

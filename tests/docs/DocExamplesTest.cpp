@@ -7,11 +7,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/GameScript.h"
 #include "support/ShellRun.h"
 
 namespace {
@@ -96,13 +98,10 @@ std::string joined(const std::vector<std::string>& lines) {
 
 std::string preludeBefore(const char* before) {
     if (!before) return "";
-    std::ifstream in(kWholeOrder);
-    std::string line, text;
-    while (std::getline(in, line)) {
-        if (line == before) return text;
-        text += line + "\n";
-    }
-    ADD_FAILURE() << "no line '" << before << "' in " << kWholeOrder;
+    std::string text = wholeOrderBefore(before);
+    std::ifstream whole(kWholeOrder);
+    std::string all((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
+    if (text.size() == all.size()) ADD_FAILURE() << "no line '" << before << "' in " << kWholeOrder;
     return text;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/Layers.h"
 #include "engine/scene/Director.h"
+#include "kit/DropWorkingPoint.h"
 #include "kit/lists/DecorationSlots.h"
 #include "kit/lists/ListStage.h"
 
@@ -123,6 +124,30 @@ TEST_F(ListDecoration, ACopyDroppedBetweenSlotsPlacesNothingAndFliesBack) {
     EXPECT_TRUE(onEffectLayer("drop_view")[0]->isVisible()) << "the copy flies home in sight";
     wait(0.35);
     EXPECT_TRUE(list->iconAt(0)->isVisible());
+}
+
+TEST_F(ListDecoration, ASlotTheCopyOnlyPassesOverStaysAsItIs) {
+    openMarked(ListKind::XiangLian, "necklace.csb");
+    tapIcon(1);  // slot 1 filled, the others empty
+    for (int crossed : {1, 2}) {
+        SCOPED_TRACE(crossed);
+        Vec2 over = slot(crossed)->getWorldBoundingBox().center();
+        Vec2 between = (slot(4)->getWorldBoundingBox().center() + slot(5)->getWorldBoundingBox().center()) * 0.5f;
+        pressAndMove(5, Vec2(-80 * fitScale(), 0));
+        frames(30);
+        Node* image = EffectLayer::getInstance()->getChildByName("drop_view");
+        ASSERT_TRUE(image);
+        Vec2 offset = dropWorkingOffset(image, {DecorationListView::kWorkA, DecorationListView::kWorkB});
+        move(over - offset);
+        frames(1);
+        EXPECT_TRUE(image->isVisible()) << "still riding";
+        move(between - offset);
+        frames(1);
+        up(between - offset);
+        EXPECT_EQ(pictureOf(slot(1)), beike(2));
+        for (int n = 2; n <= 5; ++n) EXPECT_EQ(slot(n)->getOpacity(), 1) << n;
+        wait(0.5);
+    }
 }
 
 TEST_F(ListDecoration, ADropOnAFilledSlotReplacesItsPictureAndTheNecklaceStaysComplete) {

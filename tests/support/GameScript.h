@@ -1,0 +1,15 @@
+#pragma once
+// Plays driver scripts in the real game, headless, from a fresh data folder,
+// starting where the whole necklace order's script stands at a given line.
+
+#include <filesystem>
+#include <string>
+
+#include "support/ShellRun.h"
+
+// tests/scripts/whole_necklace_order.txt up to, not including, the first line
+// equal to `before`; the whole script when no line is.
+std::string wholeOrderBefore(const std::string& before);
+
+// Runs `script` in `folder` (made when missing), where screenshots land too.
+ShellRun playScript(const std::string& script, const std::filesystem::path& folder);

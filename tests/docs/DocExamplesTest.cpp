@@ -21,7 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kSource = fs::path(TRINKETTA_TEST_DATA).parent_path().parent_path();
-const fs::path kWholeOrder = kSource / "tests" / "scripts" / "whole_necklace_order.txt";
 
 // Where a doc's script example is meant to start: the whole order's script
 // played up to the first line that equals `before` (none: a fresh launch).
@@ -29,6 +28,7 @@ struct Example {
     const char* doc;
     int index;  // the doc's first script example is 0
     const char* before;
+    const char* script = "whole_necklace_order.txt";
 };
 
 const char* const kWorkshop = "# the necklace: stone, hammer, shape, laser, chain, gem, decorations";
@@ -41,6 +41,7 @@ const Example kExamples[] = {
     {"kit-driver.md",     0, "drop tool/chuizi yuanshi/yuanshi -0.67 0.2"},
     {"pickers.md",        0, "drop tool1/yuanshi#2 yuanshi/yuanshi -0.3 0.3"},
     {"workshops.md",      0, kWorkshop},
+    {"workshops.md",      1, "drop tool/yuanshi/yuanshi root/yuanshi/yuanshi -0.3 0.3", "whole_ring_order.txt"},
     {"lists.md",          0, "tap-node icon_zhuangban_xianglian_bieke#1"},
     {"packaging.md",      0, "# machine 1: the box"},
 };
@@ -96,12 +97,12 @@ std::string joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-std::string preludeBefore(const char* before) {
-    if (!before) return "";
-    std::string text = wholeOrderBefore(before);
-    std::ifstream whole(kWholeOrder);
+std::string preludeOf(const Example& example) {
+    if (!example.before) return "";
+    std::string text = scriptBefore(example.before, example.script);
+    std::ifstream whole(kSource / "tests" / "scripts" / example.script);
     std::string all((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
-    if (text.size() == all.size()) ADD_FAILURE() << "no line '" << before << "' in " << kWholeOrder;
+    if (text.size() == all.size()) ADD_FAILURE() << "no line '" << example.before << "' in " << example.script;
     return text;
 }
 
@@ -147,7 +148,7 @@ TEST_F(DocExamples, EveryDriverScriptRunsFromWhereItIsMeantToStart) {
             }
             SCOPED_TRACE(std::string(doc) + ": " + block[0]);
             fs::path script = scratch_ / (std::to_string(++played) + ".txt");
-            std::ofstream(script) << preludeBefore(example->before) << "echo example\n" << joined(block);
+            std::ofstream(script) << preludeOf(*example) << "echo example\n" << joined(block);
             ShellRun run = game("--headless --script " + quoted(script), "data" + std::to_string(played));
             EXPECT_EQ(run.status, 0) << run.output;
         }

@@ -4,8 +4,8 @@
 
 namespace fs = std::filesystem;
 
-std::string wholeOrderBefore(const std::string& before) {
-    std::ifstream in(fs::path(TRINKETTA_TEST_DATA).parent_path() / "scripts" / "whole_necklace_order.txt");
+std::string scriptBefore(const std::string& before, const std::string& script) {
+    std::ifstream in(fs::path(TRINKETTA_TEST_DATA).parent_path() / "scripts" / script);
     std::string line, text;
     while (std::getline(in, line) && line != before) text += line + "\n";
     return text;

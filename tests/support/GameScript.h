@@ -7,9 +7,9 @@
 
 #include "support/ShellRun.h"
 
-// tests/scripts/whole_necklace_order.txt up to, not including, the first line
-// equal to `before`; the whole script when no line is.
-std::string wholeOrderBefore(const std::string& before);
+// A script of tests/scripts up to, not including, the first line equal to
+// `before`; the whole script when no line is.
+std::string scriptBefore(const std::string& before, const std::string& script = "whole_necklace_order.txt");
 
 // Runs `script` in `folder` (made when missing), where screenshots land too.
 ShellRun playScript(const std::string& script, const std::filesystem::path& folder);

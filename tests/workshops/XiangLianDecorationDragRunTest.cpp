@@ -18,7 +18,7 @@ TEST(XiangLianDecorationDragRun, FiveDragsAimedAtTheFiveSlotsInAnyOrderFillThemA
     const std::vector<std::vector<int>> orders = {{1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}, {1, 5, 3, 2, 4}};
     fs::path folder = fs::temp_directory_path() / ("trinketta_decoration_drags_" + std::to_string(::getpid()));
     for (const auto& order : orders) {
-        std::string script = wholeOrderBefore("tap-node icon_zhuangban_xianglian_bieke#1");
+        std::string script = scriptBefore("tap-node icon_zhuangban_xianglian_bieke#1");
         std::string aimed;
         for (int slot : order) {
             script += "list-drop icon_zhuangban_xianglian_bieke#" + std::to_string(slot) + " lian#1/zhuangshi#" +

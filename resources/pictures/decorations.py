@@ -15,7 +15,7 @@ from art.shapes import gem, panel, pill, round_button, rounded_rect, sparkle, sp
 from art.svg import Doc, el, fmt, group, points
 
 ICON = 72
-CHARM = 56
+CHARM = 72
 
 
 def _glossy(doc: Doc, hue: Hue) -> str:

@@ -3,7 +3,7 @@ stand, wick and flame, the pouring pot with its amber, the match and the
 dryer, the six moulds with their amber wet and set, the six pieces, the cast
 stones, the five earring chains and the pickers' options."""
 
-from earrings import amber, pair, room, tools
+from earrings import amber, pair, room, station, tools
 
 
 def pictures():
@@ -34,7 +34,7 @@ def pictures():
         out[f"ygt_2/ui/ygt_moju_ui{n}.png"] = amber.mould_option(n)
     for n in range(1, len(amber.PIECES) + 1):
         out[f"ygt_2/songxiang/ygt_hua{n}.png"] = amber.piece(n)
-        out[f"ygt_2/zhuangshi/ygt_hua{n}.png"] = amber.piece(n, size=46, in_amber=True)
+        out[f"ygt_2/zhuangshi/ygt_hua{n}.png"] = amber.piece(n, size=station.PIECE_ON_EARRING, in_amber=True)
         out[f"ygt_2/ui/ygt_hua_ui{n}.png"] = amber.piece_option(n)
     for n in range(1, len(pair.CHAINS) + 1):
         out[f"ygt_2/zhuangshi/ygt_lian{n}.png"] = pair.earring_chain(n)

@@ -198,24 +198,19 @@ def _loop(x, y, r) -> str:
 def set_stone(mould: int) -> str:
     """The stone as it hangs on an earring: a gold rim, a loop on top for the chain and one below for a charm."""
     size = STONE_ON_EARRING
-    doc = Doc(size, size + 24)
-    cx, cy = size / 2, size / 2 + 12
+    margin = size * 0.13
+    doc = Doc(size, round(size + 2 * margin))
+    cx, cy = size / 2, size / 2 + margin
     pts = outline(mould, cx, cy, size * 0.82)
     top = min(pts, key=lambda p: p[1])[1]
     bottom = max(pts, key=lambda p: p[1])[1]
+    loop = size * 0.065
     return doc.add(group(
-        _loop(cx, top - 4, 6), _loop(cx, bottom + 4, 6),
+        _loop(cx, top - loop * 0.7, loop), _loop(cx, bottom + loop * 0.7, loop),
         el("path", d=shape_d(mould, cx, cy, size * 0.9), fill=HONEY.base, stroke=HONEY.deep, stroke_width=3,
            stroke_linejoin="round"),
         amber(doc, mould, cx, cy, size * 0.78, wet=False),
         filter=doc.shadow(dy=3, blur=2))).text()
-
-
-def set_stone_extent(mould: int):
-    """The top and bottom of a set stone's loops, from the picture's centre, y up."""
-    size = STONE_ON_EARRING
-    pts = outline(mould, 0, 0, size * 0.82)
-    return -min(p[1] for p in pts) + 10, -max(p[1] for p in pts) - 10
 
 
 def steam_puff() -> str:

@@ -12,11 +12,12 @@ from art.svg import Doc, el, fmt, group
 from necklace.chains import CHAINS, Curve
 
 from .amber import AMBER, shape_d
-from .station import CHAIN_AT_Y, CHAIN_END_Y, CHAIN_SIZE
+from .station import CHAIN_AT_Y, CHAIN_END_Y, CHAIN_SIZE, EARRING
 
 W, H = CHAIN_SIZE
 CX = W / 2
-HOOK_BOTTOM = 34.0                                   # where the chain starts under the hook, in the picture
+K = EARRING
+HOOK_BOTTOM = 34.0 * K                               # where the chain starts under the hook, in the picture
 BAIL_Y = H / 2 - (CHAIN_END_Y - CHAIN_AT_Y)          # the bail, in the picture (y down)
 
 
@@ -43,9 +44,9 @@ def earring_chain(n: int) -> str:
     """Chain n of one earring: hook, chain and the bail the stone hangs from."""
     chain = CHAINS[n - 1]
     doc = Doc(W, H)
-    line = Curve(((CX, HOOK_BOTTOM), (CX, HOOK_BOTTOM + 20), (CX, BAIL_Y - 26), (CX, BAIL_Y - 6)))
-    return doc.add(group(_hook(CX, HOOK_BOTTOM + 2, 1.0, chain.metal), chain.draw(doc, line, 0.72),
-                         _bail(CX, BAIL_Y, chain.metal), filter=doc.shadow(dy=3, blur=2, opacity=0.22))).text()
+    line = Curve(((CX, HOOK_BOTTOM), (CX, HOOK_BOTTOM + 20 * K), (CX, BAIL_Y - 26 * K), (CX, BAIL_Y - 6 * K)))
+    return doc.add(group(_hook(CX, HOOK_BOTTOM + 2 * K, K, chain.metal), chain.draw(doc, line, 0.72 * K),
+                         _bail(CX, BAIL_Y, chain.metal, K), filter=doc.shadow(dy=3, blur=2, opacity=0.22))).text()
 
 
 THUMB = (128, 108)

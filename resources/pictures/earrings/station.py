@@ -33,15 +33,19 @@ PIECE = 62                             # a piece as it lies in the amber
 STEAM_AT = (MOULD_X, MOULD_Y + 70.0)
 
 
-# The finished pair: its node, which the gift box shows (1.47 : 1).
-PIECE_AT = (512.0, 380.0)
-PAIR_SIZE = (440, 300)
-EARRINGS_X = (130.0, 310.0)            # each earring's centre line in the pair
-CHAIN_AT_Y = 232.0                     # the chain picture's centre
-CHAIN_SIZE = (120, 130)
-CHAIN_END_Y = 175.0                    # its bail, where the stone hangs
-STONE_ON_EARRING = 92                  # the set stone across
-STONE_AT_Y = 122.0
-CHARM_AT_Y = 46.0                      # the decoration hangs under the stone
+# The finished pair: its node, which the gift box shows (1.47 : 1). Drawn for
+# an earring 1.3 times the size it was first sketched at, so that the pair
+# fills the middle of the bench.
+EARRING = 1.3
+PIECE_AT = (512.0, 372.0)
+PAIR_SIZE = (round(440 * EARRING), round(300 * EARRING))
+EARRINGS_X = (130.0 * EARRING, 310.0 * EARRING)     # each earring's centre line in the pair
+CHAIN_AT_Y = 232.0 * EARRING                        # the chain picture's centre
+CHAIN_SIZE = (round(120 * EARRING), round(130 * EARRING))
+CHAIN_END_Y = 175.0 * EARRING                       # its bail, where the stone hangs
+STONE_ON_EARRING = round(92 * EARRING)              # the set stone across
+PIECE_ON_EARRING = round(46 * EARRING)              # the piece inside it
+STONE_AT_Y = 122.0 * EARRING
+CHARM_AT_Y = 50.5 * EARRING                         # the decoration hangs under the stone
 
 STONE_TOOL = 124                       # the cast stone waiting on its cushion

@@ -5,6 +5,7 @@
 #include "engine/driver/Driver.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
@@ -116,6 +117,44 @@ void registerDriverInputCommands(Driver& driver) {
         EventDispatcher* events = Director::getInstance()->getEventDispatcher();
         events->keyPressed(it->second);
         events->keyReleased(it->second);
+        return true;
+    });
+    // A player resizing the window: the frame keeps its layouts and is shown scaled.
+    d.addCommand("resize", 2, 2, "W H", [](const Driver::Args& a, std::string& error) {
+        double w, h;
+        if (!Driver::parseNumber(a[0], w) || !Driver::parseNumber(a[1], h) || w < 1 || h < 1 || w > 16384 ||
+            h > 16384) {
+            error = "expected a window size in pixels, got '" + a[0] + " " + a[1] + "'";
+            return false;
+        }
+        Display* display = Director::getInstance()->getDisplay();
+        if (!display) {
+            error = "no display to resize";
+            return false;
+        }
+        display->resizeWindow(Size(static_cast<float>(w), static_cast<float>(h)));
+        return true;
+    });
+    // A tap where the window system would report it: window pixels, origin top-left.
+    d.addCommand("tap-window", 2, 2, "X Y", [&d](const Driver::Args& a, std::string& error) {
+        Vec2 p;
+        if (!point(a, 0, p, error)) return false;
+        Display* display = Director::getInstance()->getDisplay();
+        tapAt(d, display ? display->frameFit().windowToWorld(p) : p);
+        return true;
+    });
+    // The node's centre as a pointer in the window would reach it: whole window pixels.
+    d.addCommand("tap-window-node", 1, 1, "PATH", [&d](const Driver::Args& a, std::string& error) {
+        Node* n = d.findNode(a[0], error);
+        if (!n) return false;
+        Display* display = Director::getInstance()->getDisplay();
+        if (!display) {
+            tapAt(d, Driver::centreOf(n));
+            return true;
+        }
+        FrameFit f = display->frameFit();
+        Vec2 pixel = f.worldToWindow(Driver::centreOf(n));
+        tapAt(d, f.windowToWorld(Vec2(std::floor(pixel.x) + 0.5f, std::floor(pixel.y) + 0.5f)));
         return true;
     });
     d.addCommand("tap-node", 1, 1, "PATH", [&d](const Driver::Args& a, std::string& error) {

@@ -9,6 +9,7 @@
 #include "engine/base/JsonWriter.h"
 #include "engine/driver/Driver.h"
 #include "engine/driver/SceneDump.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -39,6 +40,12 @@ std::string number(float v) {
     JsonWriter w;
     w.value(static_cast<double>(v));
     return w.str();
+}
+
+FrameFit currentFit() {
+    Director* director = Director::getInstance();
+    if (Display* display = director->getDisplay()) return display->frameFit();
+    return FrameFit::of(director->getWinSize(), director->getWinSize());
 }
 
 // One line of facts about a node, for `print node`.
@@ -104,6 +111,25 @@ void registerDriverQueryCommands(Driver& driver) {
         d.out(describeNode(a[0], n));
         return true;
     });
+    // Where a node shows in the window, in window pixels (origin top-left), and whether all of it is inside.
+    d.addPrinter("on-window", "PATH", [&d](const Driver::Args& a, std::string& error) {
+        if (a.size() != 1) {
+            error = "usage: print on-window PATH";
+            return false;
+        }
+        Node* n = d.findNode(a[0], error);
+        if (!n) return false;
+        FrameFit f = currentFit();
+        Rect box = n->getWorldBoundingBox();
+        Vec2 topLeft = f.worldToWindow(Vec2(box.minX(), box.maxY()));
+        Vec2 bottomRight = f.worldToWindow(Vec2(box.maxX(), box.minY()));
+        constexpr float kSlack = 0.5f;  // rounding of a box that touches the edge
+        bool inside = topLeft.x >= -kSlack && topLeft.y >= -kSlack && bottomRight.x <= f.window.width + kSlack &&
+                      bottomRight.y <= f.window.height + kSlack && box.size.width > 0 && box.size.height > 0;
+        d.out("on-window " + a[0] + " inside=" + (inside ? "1" : "0") + " box=" + number(topLeft.x) + "," +
+              number(topLeft.y) + "," + number(bottomRight.x - topLeft.x) + "," + number(bottomRight.y - topLeft.y));
+        return true;
+    });
     d.addPrinter("exists", "PATH", [&d](const Driver::Args& a, std::string& error) {
         if (a.size() != 1) {
             error = "usage: print exists PATH";
@@ -120,6 +146,14 @@ void registerDriverQueryCommands(Driver& driver) {
     });
     d.addCommand("sounds-clear", 0, 0, "", [](const Driver::Args&, std::string&) {
         AudioEngine::getInstance()->clearHistory();
+        return true;
+    });
+    d.addPrinter("window", "", [&d](const Driver::Args&, std::string&) {
+        FrameFit f = currentFit();
+        char line[160];
+        std::snprintf(line, sizeof line, "window %gx%g frame %gx%g scale %.4f offset %.1f %.1f", f.window.width,
+                      f.window.height, f.frame.width, f.frame.height, f.scale, f.offset.x, f.offset.y);
+        d.out(line);
         return true;
     });
     d.addPrinter("time", "", [&d](const Driver::Args&, std::string&) {

@@ -10,6 +10,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Display.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/UserDefault.h"
 
@@ -40,12 +41,16 @@ int Application::run(const LaunchOptions& options) {
 
     initGLContextAttrs();
     std::string error;
+    WindowStart start;
+    start.fitToScreen = !options.sizeGiven;
+    start.fullscreen = options.fullscreen || (!options.headless && UserDefault::getInstance()->getBoolForKey(kFullscreenKey));
     auto display = Display::open(options.headless ? DisplayKind::Headless : DisplayKind::Window, options.size,
-                                 options.title, error);
+                                 options.title, error, start);
     if (!display) {
         std::fprintf(stderr, "trinketta: %s\n", error.c_str());
         return 1;
     }
+    if (!options.icon.empty()) display->setIcon(Image::loadFile(files->fullPathForFilename(options.icon)));
     Director* director = Director::getInstance();
     director->setDisplay(std::move(display));
     director->setSafeAreaInsets(options.safeLeft, 0, 0, 0);
@@ -76,6 +81,13 @@ int Application::runWindow() {
     input.quit = [this] { quitRequested_ = true; };
     input.background = [this] { applicationDidEnterBackground(); };
     input.foreground = [this] { applicationWillEnterForeground(); };
+    Display* display = director->getDisplay();
+    input.toggleFullscreen = [this, display] {
+        display->setFullscreen(!display->isFullscreen());
+        rememberFullscreen();
+    };
+    // The window manager's own fullscreen is remembered too.
+    input.windowChanged = [this] { rememberFullscreen(); };
 
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 next = SDL_GetPerformanceCounter();
@@ -92,6 +104,14 @@ int Application::runWindow() {
         }
     }
     return 0;
+}
+
+void Application::rememberFullscreen() {
+    Display* display = Director::getInstance()->getDisplay();
+    if (!display) return;
+    UserDefault* settings = UserDefault::getInstance();
+    if (settings->getBoolForKey(kFullscreenKey) != display->isFullscreen())
+        settings->setBoolForKey(kFullscreenKey, display->isFullscreen());
 }
 
 }  // namespace eng

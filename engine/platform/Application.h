@@ -11,13 +11,21 @@ namespace eng {
 
 struct LaunchOptions {
     bool headless = false;
+    // The frame the layouts see. In a window without --size it is only the shape:
+    // the window takes the largest size of it that fits the screen.
     Size size{1280, 720};
+    bool sizeGiven = false;
+    // Start in desktop fullscreen (otherwise the remembered choice of the player).
+    bool fullscreen = false;
     float safeLeft = 0;
     std::string script;  // headless: a script file, or "" to read commands from standard input
     std::string dataDir;
     std::string resources;
     std::string title = "Trinketta";
+    // A picture in the resources shown as the window's icon ("" for none).
+    std::string icon;
     bool showHelp = false;
+    bool showVersion = false;
 };
 
 class Application {
@@ -40,8 +48,12 @@ public:
     bool isQuitRequested() const { return quitRequested_; }
     const LaunchOptions& options() const { return options_; }
 
+    // The settings key that remembers whether the window was fullscreen.
+    static constexpr const char* kFullscreenKey = "window_fullscreen";
+
 private:
     int runWindow();
+    void rememberFullscreen();
     int runHeadless();
     LaunchOptions options_;
     bool quitRequested_ = false;

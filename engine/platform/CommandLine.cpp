@@ -19,14 +19,18 @@ bool parseSize(const std::string& text, Size& out) {
 }  // namespace
 
 const char* commandLineUsage() {
-    return "usage: trinketta [--headless] [--script FILE] [--size WxH] [--safe-left PX]\n"
-           "                 [--data-dir DIR] [--resources DIR]\n"
+    return "usage: trinketta [--fullscreen] [--size WxH] [--headless] [--script FILE] [--safe-left PX]\n"
+           "                 [--data-dir DIR] [--resources DIR] [--version] [--help]\n"
+           "  --fullscreen     start in fullscreen (F11 or Alt+Enter switch; the choice is remembered)\n"
+           "  --size WxH       the game's screen in pixels; without it the window fills most of\n"
+           "                   the screen (headless: 1280x720)\n"
            "  --headless       no window, no sound card; commands from --script or standard input\n"
            "  --script FILE    automation script (implies --headless)\n"
-           "  --size WxH       device screen in pixels (default 1280x720)\n"
            "  --safe-left PX   width of a display cut-out on the left\n"
            "  --data-dir DIR   where settings live\n"
-           "  --resources DIR  the runtime resource folder\n";
+           "  --resources DIR  the runtime resource folder\n"
+           "  --version        print the version and stop\n"
+           "  --help, -h       print this help and stop\n";
 }
 
 bool parseCommandLine(const std::vector<std::string>& args, LaunchOptions& out, std::string& error) {
@@ -52,6 +56,11 @@ bool parseCommandLine(const std::vector<std::string>& args, LaunchOptions& out, 
                 error = "bad --size '" + v + "' (want WxH, e.g. 2400x1080)";
                 return false;
             }
+            out.sizeGiven = true;
+        } else if (a == "--fullscreen") {
+            out.fullscreen = true;
+        } else if (a == "--version") {
+            out.showVersion = true;
         } else if (a == "--safe-left") {
             if (!value(v)) return false;
             char* end = nullptr;

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "engine/base/Log.h"
+#include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
@@ -26,10 +29,15 @@ std::string nameOf(SDL_Renderer* r) {
 }
 
 // Owns an SDL window and its renderer; used for the real window and for offscreen GL.
+// The game draws a frame of a fixed size; the window shows it scaled uniformly and
+// centred (SDL's viewport and scale), and maps pointer positions back the same way.
 class WindowDisplay : public Display {
 public:
-    WindowDisplay(DisplayKind kind, SDL_Window* w, SDL_Renderer* r, Size s)
-        : kind_(kind), window_(w), device_(r), size_(s), renderer_(std::make_unique<Renderer>(r)) {}
+    WindowDisplay(DisplayKind kind, SDL_Window* w, SDL_Renderer* r, Size frame)
+        : kind_(kind), window_(w), device_(r), frame_(frame), renderer_(std::make_unique<Renderer>(r)) {
+        renderer_->setFrameSize(frame_);
+        refit();
+    }
     ~WindowDisplay() override {
         renderer_.reset();
         bumpDeviceGeneration();
@@ -37,21 +45,68 @@ public:
         SDL_DestroyWindow(window_);
     }
     DisplayKind kind() const override { return kind_; }
-    Size size() const override { return size_; }
+    Size size() const override { return frame_; }
+    Size windowSize() const override { return fit_.window; }
+    void resizeWindow(Size pixels) override {
+        SDL_SetWindowSize(window_, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+        refit();
+    }
+    bool isFullscreen() const override { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+    void setFullscreen(bool on) override {
+        if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            logWarning("window: cannot %s fullscreen: %s", on ? "enter" : "leave", SDL_GetError());
+        refit();
+    }
+    void setIcon(const Image& picture) override;
     Renderer* renderer() override { return renderer_.get(); }
     bool drawsEveryFrame() const override { return kind_ == DisplayKind::Window; }
     void present() override { SDL_RenderPresent(device_); }
     std::string rendererName() const override { return nameOf(device_); }
-    void pumpEvents(const InputHandler& in) override;
+    void pumpEvents(const InputHandler& input) override;
 
 private:
-    Vec2 toWorld(float x, float y) const { return {x, size_.height - y}; }
+    // Window points (what pointer events report) to world space.
+    Vec2 toWorld(float x, float y) const { return fit_.windowToWorld(Vec2(x * pointScale_.x, y * pointScale_.y)); }
+    void refit();
     DisplayKind kind_;
     SDL_Window* window_;
     SDL_Renderer* device_;
-    Size size_;
+    Size frame_;
+    FrameFit fit_;
+    Vec2 pointScale_{1, 1};  // pixels per window point (high-density screens)
     std::unique_ptr<Renderer> renderer_;
 };
+
+void WindowDisplay::refit() {
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(device_, &pw, &ph);
+    SDL_GetWindowSize(window_, &ww, &wh);
+    logDebug("window: %dx%d points, %dx%d pixels", ww, wh, pw, ph);
+    if (pw < 1 || ph < 1) return;  // minimised: keep the last fit
+    pointScale_ = Vec2(ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f,
+                       wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1.0f);
+    fit_ = FrameFit::of(frame_, Size(static_cast<float>(pw), static_cast<float>(ph)));
+    // The viewport is given in pixels at scale 1; the scale then maps the frame onto it.
+    Rect r = fit_.frameInWindow();
+    SDL_Rect viewport{static_cast<int>(std::lround(r.minX())), static_cast<int>(std::lround(r.minY())),
+                      static_cast<int>(std::lround(r.size.width)), static_cast<int>(std::lround(r.size.height))};
+    SDL_RenderSetScale(device_, 1, 1);
+    SDL_RenderSetViewport(device_, &viewport);
+    SDL_RenderSetScale(device_, fit_.scale, fit_.scale);
+}
+
+void WindowDisplay::setIcon(const Image& picture) {
+    if (picture.empty()) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(picture.pixels().data()), picture.width(), picture.height(), 32, picture.width() * 4,
+        SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        logWarning("window: cannot make the icon: %s", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
 
 KeyCode translateKey(SDL_Keycode k) {
     switch (k) {
@@ -61,6 +116,11 @@ KeyCode translateKey(SDL_Keycode k) {
         case SDLK_SPACE: return KeyCode::Space;
         default: return KeyCode::None;
     }
+}
+
+// F11, or Alt+Enter, as desktop games and media players have it.
+bool isFullscreenKey(const SDL_Keysym& key) {
+    return key.sym == SDLK_F11 || ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT));
 }
 
 void WindowDisplay::pumpEvents(const InputHandler& in) {
@@ -87,23 +147,33 @@ void WindowDisplay::pumpEvents(const InputHandler& in) {
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
                 int id = static_cast<int>(e.tfinger.fingerId % 1000) + 1;
-                Vec2 p = toWorld(e.tfinger.x * size_.width, e.tfinger.y * size_.height);
+                // Finger positions are fractions of the window.
+                Vec2 p = fit_.windowToWorld(Vec2(e.tfinger.x * fit_.window.width, e.tfinger.y * fit_.window.height));
                 if (e.type == SDL_FINGERDOWN) call(in.touchBegan, id, p);
                 if (e.type == SDL_FINGERMOTION) call(in.touchMoved, id, p);
                 if (e.type == SDL_FINGERUP) call(in.touchEnded, id, p);
                 break;
             }
             case SDL_KEYDOWN:
+                if (!e.key.repeat && isFullscreenKey(e.key.keysym)) {
+                    call(in.toggleFullscreen);
+                    break;
+                }
                 if (!e.key.repeat && translateKey(e.key.keysym.sym) != KeyCode::None)
                     call(in.keyPressed, translateKey(e.key.keysym.sym));
                 break;
             case SDL_KEYUP:
+                if (isFullscreenKey(e.key.keysym)) break;
                 if (translateKey(e.key.keysym.sym) != KeyCode::None)
                     call(in.keyReleased, translateKey(e.key.keysym.sym));
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) call(in.background);
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) call(in.foreground);
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    refit();
+                    call(in.windowChanged);
+                }
                 break;
             case SDL_APP_WILLENTERBACKGROUND: call(in.background); break;
             case SDL_APP_DIDENTERFOREGROUND: call(in.foreground); break;
@@ -115,7 +185,7 @@ void WindowDisplay::pumpEvents(const InputHandler& in) {
 // No display at all: a software renderer drawing into memory, made on first use.
 class HeadlessDisplay : public Display {
 public:
-    explicit HeadlessDisplay(Size s) : size_(s) {}
+    explicit HeadlessDisplay(Size s) : size_(s), window_(s) {}
     ~HeadlessDisplay() override {
         renderer_.reset();
         if (device_) {
@@ -126,6 +196,8 @@ public:
     }
     DisplayKind kind() const override { return DisplayKind::Headless; }
     Size size() const override { return size_; }
+    Size windowSize() const override { return window_; }
+    void resizeWindow(Size pixels) override { window_ = pixels; }
     bool drawsEveryFrame() const override { return false; }
     std::string rendererName() const override { return "software"; }
     Renderer* renderer() override {
@@ -147,12 +219,25 @@ public:
 
 private:
     Size size_;
+    Size window_;  // what a window showing this frame would measure
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* device_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
 };
 
-std::unique_ptr<Display> openWindow(DisplayKind kind, Size size, const std::string& title, std::string& error) {
+// The screen's usable area (without panels and docks), else its whole size; zero when unknown.
+Size usableArea(bool whole) {
+    SDL_Rect r{};
+    if (!whole && SDL_GetDisplayUsableBounds(0, &r) == 0 && r.w > 0 && r.h > 0)
+        return Size(static_cast<float>(r.w), static_cast<float>(r.h));
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0)
+        return Size(static_cast<float>(mode.w), static_cast<float>(mode.h));
+    return Size(0, 0);
+}
+
+std::unique_ptr<Display> openWindow(DisplayKind kind, Size size, const std::string& title, std::string& error,
+                                    WindowStart start) {
     if (kind == DisplayKind::HeadlessGL) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -165,8 +250,19 @@ std::unique_ptr<Display> openWindow(DisplayKind kind, Size size, const std::stri
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
     Uint32 flags = (kind == DisplayKind::Window ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
+    Size windowed = size, frame = size;
+    if (kind == DisplayKind::Window) {
+        flags |= SDL_WINDOW_RESIZABLE;
+        Size area = usableArea(false);
+        if (start.fitToScreen && area.width > 0) windowed = frame = fitShapeInArea(size, area);
+        if (start.fullscreen) {
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+            Size screen = usableArea(true);
+            if (start.fitToScreen && screen.width > 0) frame = screen;
+        }
+    }
     SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     static_cast<int>(size.width), static_cast<int>(size.height), flags);
+                                     static_cast<int>(windowed.width), static_cast<int>(windowed.height), flags);
     if (!w) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -178,18 +274,20 @@ std::unique_ptr<Display> openWindow(DisplayKind kind, Size size, const std::stri
         SDL_DestroyWindow(w);
         return nullptr;
     }
-    return std::make_unique<WindowDisplay>(kind, w, r, size);
+    SDL_SetWindowMinimumSize(w, 320, 180);
+    return std::make_unique<WindowDisplay>(kind, w, r, frame);
 }
 
 }  // namespace
 
-std::unique_ptr<Display> Display::open(DisplayKind kind, Size size, const std::string& title, std::string& error) {
+std::unique_ptr<Display> Display::open(DisplayKind kind, Size size, const std::string& title, std::string& error,
+                                       WindowStart start) {
     if (size.width < 1 || size.height < 1) {
         error = "display size must be at least 1x1";
         return nullptr;
     }
     if (kind == DisplayKind::Headless) return std::make_unique<HeadlessDisplay>(size);
-    return openWindow(kind, size, title, error);
+    return openWindow(kind, size, title, error, start);
 }
 
 }  // namespace eng

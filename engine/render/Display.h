@@ -9,11 +9,13 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/events/EventListener.h"
+#include "engine/render/FrameFit.h"
 
 struct SDL_Renderer;
 
 namespace eng {
 
+class Image;
 class Renderer;
 
 enum class DisplayKind {
@@ -27,16 +29,40 @@ struct InputHandler {
     std::function<void(int id, Vec2 p)> touchBegan, touchMoved, touchEnded, touchCancelled;
     std::function<void(KeyCode)> keyPressed, keyReleased;
     std::function<void()> quit, background, foreground;
+    // F11 or Alt+Enter; and the window's size or fullscreen state changed (by us or the window manager).
+    std::function<void()> toggleFullscreen, windowChanged;
+};
+
+// How a real window starts. The frame the game lays out for is fixed when the
+// display opens; later resizes only scale it (FrameFit).
+struct WindowStart {
+    // The size given is only a shape: the window takes the largest size of that
+    // shape that fits the screen's usable area.
+    bool fitToScreen = false;
+    // Desktop fullscreen; the frame is then the whole screen unless a size was given.
+    bool fullscreen = false;
 };
 
 class Display {
 public:
     virtual ~Display() = default;
     // Opens a display of `size` pixels; on failure answers null and sets `error`.
-    static std::unique_ptr<Display> open(DisplayKind kind, Size size, const std::string& title, std::string& error);
+    static std::unique_ptr<Display> open(DisplayKind kind, Size size, const std::string& title, std::string& error,
+                                         WindowStart start = {});
 
     virtual DisplayKind kind() const = 0;
+    // The frame the game lays out for: world space, fixed for the display's life.
     virtual Size size() const = 0;
+    // The window's drawing area in pixels; the frame shows in it scaled uniformly, with bars.
+    virtual Size windowSize() const { return size(); }
+    // Window: asks the window system for this size. Headless: the size the window now has
+    // (the driver plays a player resizing the window).
+    virtual void resizeWindow(Size pixels) { (void)pixels; }
+    FrameFit frameFit() const { return FrameFit::of(size(), windowSize()); }
+    virtual bool isFullscreen() const { return false; }
+    virtual void setFullscreen(bool on) { (void)on; }
+    // Window only: the picture the window system shows for the window.
+    virtual void setIcon(const Image& picture) { (void)picture; }
     // The drawing device; headless displays make theirs on first use.
     virtual Renderer* renderer() = 0;
     virtual bool drawsEveryFrame() const = 0;

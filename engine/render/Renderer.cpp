@@ -19,6 +19,7 @@ Renderer::~Renderer() = default;
 
 Size Renderer::targetSize() const {
     if (!targets_.empty()) return targets_.back()->getContentSize();
+    if (frame_.width > 0 && frame_.height > 0) return frame_;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(device_, &w, &h);
     return Size(static_cast<float>(w), static_cast<float>(h));

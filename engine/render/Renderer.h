@@ -30,8 +30,10 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     SDL_Renderer* device() const { return device_; }
-    // Size of the current target in pixels.
+    // Size of the current target in pixels (for the window: the game's frame).
     Size targetSize() const;
+    // The window shows a frame of this size scaled into its viewport; zero: the device's own size.
+    void setFrameSize(Size frame) { frame_ = frame; }
 
     void clear(Color4B color);
     // A quad of `size` in local space, mapped by `toWorld`; `source` is in texture
@@ -72,6 +74,7 @@ private:
     std::vector<Clip> clips_;
     bool clipEmpty_ = false;  // the active clip has no area: nothing draws
     SDL_Renderer* device_;
+    Size frame_{0, 0};
     std::vector<Texture*> targets_;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;

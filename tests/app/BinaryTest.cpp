@@ -75,3 +75,19 @@ TEST(TrinkettaBinary, NoDisplayForAWindowIsAClearErrorNotACrash) {
     EXPECT_EQ(WEXITSTATUS(raw), 1);
     EXPECT_NE(out.find("cannot"), std::string::npos) << out;
 }
+
+TEST(TrinkettaBinary, VersionAndHelpSayWhatTheyShouldAndStop) {
+    Result version = runTrinketta("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output.rfind("trinketta ", 0), 0u) << version.output;
+
+    Result help = runTrinketta("--help --data-dir /nowhere/trinketta-data");
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--fullscreen", "--size", "--headless", "--script", "--safe-left", "--data-dir",
+                               "--resources", "--version", "--help", "--host"})
+        EXPECT_NE(help.output.find(option), std::string::npos) << option;
+    // Where this user's things go, with the folder given on the command line.
+    EXPECT_NE(help.output.find("settings     /nowhere/trinketta-data/settings.json"), std::string::npos) << help.output;
+    EXPECT_NE(help.output.find("screenshots  "), std::string::npos) << help.output;
+    EXPECT_NE(help.output.find("trinketta.log"), std::string::npos) << help.output;
+}

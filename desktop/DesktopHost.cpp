@@ -9,6 +9,8 @@
 #include "desktop/PicturesFolder.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/Director.h"
+#include "state/LanguageManager.h"
 
 namespace fs = std::filesystem;
 
@@ -40,7 +42,8 @@ void quitGame() {
 
 }  // namespace
 
-DesktopHost::DesktopHost(Launcher launcher) : launcher_(std::move(launcher)) {
+DesktopHost::DesktopHost(Launcher launcher, Notice notice)
+    : launcher_(std::move(launcher)), notice_(std::move(notice)) {
     for (const char* name : kAdvertising) addVoid(name, [] {});
     addText("getBannerHeight", [] { return std::string("0"); });
     addText("getLanguage", [] { return std::to_string(languageFromLocale(userLocale())); });
@@ -80,9 +83,34 @@ void DesktopHost::openLink(const std::string& link) {
     std::optional<std::string> address = browserLink(link);
     if (!address) {
         eng::logWarning("host: not opening '%s': only web and store links are opened", printableLink(link).c_str());
+        tell("host_link_failed");
         return;
     }
-    if (!launcher_({"xdg-open", *address})) eng::logWarning("host: could not open %s", address->c_str());
+    std::string shown = *address;
+    handOff({"xdg-open", *address}, [shown] { eng::log("host: the browser opened %s", shown.c_str()); },
+            [this, shown] {
+                eng::logWarning("host: could not open %s", shown.c_str());
+                tell("host_link_failed");
+            });
+}
+
+void DesktopHost::handOff(const std::vector<std::string>& argv, std::function<void()> succeeded,
+                          std::function<void()> failed) {
+    // The answer comes on the helper's reaper thread; the game's state lives on the engine's.
+    HelperDone done = [succeeded, failed](bool ok) {
+        eng::Director::getInstance()->runOnMainThread(ok ? succeeded : failed);
+    };
+    if (!launcher_(argv, done)) failed();
+}
+
+void DesktopHost::tell(const char* id, const std::string& path) {
+    std::string text = LanguageManager::getInstance()->getInfo(id);
+    if (text.empty()) {
+        eng::logWarning("host: no text '%s' in the language table", id);
+        return;
+    }
+    if (size_t at = text.find("{path}"); at != std::string::npos) text.replace(at, 6, path);
+    if (notice_) notice_(text);
 }
 
 bool DesktopHost::pictureWritten(const char* action) const {
@@ -100,15 +128,26 @@ bool DesktopHost::pictureWritten(const char* action) const {
 
 // The file already sits in the pictures folder, which is the desktop's photo collection.
 void DesktopHost::savePicture() {
-    if (pictureWritten("save")) eng::log("host: screenshot saved as %s", lastPicture_.c_str());
+    if (!pictureWritten("save")) {
+        tell("host_picture_failed");
+        return;
+    }
+    eng::log("host: screenshot saved as %s", lastPicture_.c_str());
+    tell("host_picture_saved", fs::path(lastPicture_).parent_path().string());
 }
 
 void DesktopHost::emailPicture() {
-    if (!pictureWritten("send")) return;
-    if (launcher_({"xdg-email", "--attach", lastPicture_}))
-        eng::log("host: e-mail opened with %s attached", lastPicture_.c_str());
-    else
-        eng::logWarning("host: could not open an e-mail for %s", lastPicture_.c_str());
+    if (!pictureWritten("send")) {
+        tell("host_picture_failed");
+        return;
+    }
+    std::string picture = lastPicture_;
+    handOff({"xdg-email", "--attach", picture},
+            [picture] { eng::log("host: e-mail opened with %s attached", picture.c_str()); },
+            [this, picture] {
+                eng::logWarning("host: could not open an e-mail for %s", picture.c_str());
+                tell("host_email_failed", fs::path(picture).parent_path().string());
+            });
 }
 
 void installDesktopHost() { HostBridge::install(std::make_unique<DesktopHost>()); }

@@ -2,18 +2,24 @@
 // The host of the desktop build. It serves no advertising (the game runs
 // without), names the language of the user's locale, ends the game on exit,
 // opens web and store links in the user's browser, and keeps screenshots in
-// the user's pictures folder, attaching them to an e-mail on request.
+// the user's pictures folder, attaching them to an e-mail on request. What
+// became of a screenshot or a hand-off it tells the player on screen, in the
+// player's language, and in the log.
 
 #include <filesystem>
 #include <string>
 
+#include "desktop/HostNotice.h"
 #include "desktop/Launcher.h"
 #include "host/HostBridge.h"
 
+// Shows a message to the player (already in the player's language).
+using Notice = std::function<void(const std::string& text)>;
+
 class DesktopHost : public MethodTableHost {
 public:
-    // `launcher` starts xdg-open and xdg-email; tests pass a stub.
-    explicit DesktopHost(Launcher launcher = spawnDetached);
+    // `launcher` starts xdg-open and xdg-email, `notice` tells the player; tests pass stubs.
+    explicit DesktopHost(Launcher launcher = spawnDetached, Notice notice = showHostNotice);
     // Its methods hold on to this object.
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
@@ -28,8 +34,13 @@ private:
     bool pictureWritten(const char* action) const;
     void savePicture();
     void emailPicture();
+    // Tells the player the text of `id` from the language table, "{path}" replaced.
+    void tell(const char* id, const std::string& path = "");
+    // Starts a helper; `succeeded` or `failed` run on the engine's thread once it ended.
+    void handOff(const std::vector<std::string>& argv, std::function<void()> succeeded, std::function<void()> failed);
 
     Launcher launcher_;
+    Notice notice_;
     std::string lastPicture_;
     int pictureCount_ = 0;
 };

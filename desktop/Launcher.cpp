@@ -10,7 +10,7 @@
 
 extern char** environ;
 
-bool spawnDetached(const std::vector<std::string>& argv) {
+bool spawnDetached(const std::vector<std::string>& argv, HelperDone done) {
     if (argv.empty()) return false;
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -21,10 +21,11 @@ bool spawnDetached(const std::vector<std::string>& argv) {
         eng::logWarning("host: cannot start %s: %s", argv[0].c_str(), std::strerror(err));
         return false;
     }
-    // Reap the helper so it leaves no zombie; nobody waits for its answer.
-    std::thread([pid] {
+    // Reap the helper so it leaves no zombie, and say how it ended.
+    std::thread([pid, done = std::move(done)] {
         int status = 0;
-        waitpid(pid, &status, 0);
+        bool ended = waitpid(pid, &status, 0) == pid;
+        if (done) done(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }).detach();
     return true;
 }

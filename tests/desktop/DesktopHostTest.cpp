@@ -12,6 +12,11 @@
 #include "desktop/DesktopHost.h"
 #include "desktop/LocaleLanguage.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/UserDefault.h"
+#include "state/LanguageManager.h"
 
 namespace fs = std::filesystem;
 
@@ -60,12 +65,16 @@ protected:
         std::error_code ec;
         fs::remove_all(home_, ec);
     }
-    // A host whose helper programs are only written down.
+    // A host whose helper programs are only written down; they end as `helpersSucceed_` says,
+    // and what it tells the player is written down too.
     DesktopHost makeHost() {
-        return DesktopHost([this](const std::vector<std::string>& argv) {
-            launched_.push_back(argv);
-            return true;
-        });
+        return DesktopHost(
+            [this](const std::vector<std::string>& argv, HelperDone done) {
+                launched_.push_back(argv);
+                if (done) done(helpersSucceed_);
+                return helpersStart_;
+            },
+            [this](const std::string& text) { told_.push_back(text); });
     }
     bool logged(const std::string& part) const {
         for (const auto& l : log_)
@@ -77,6 +86,9 @@ protected:
     fs::path home_;
     std::vector<std::vector<std::string>> launched_;
     std::vector<std::string> log_;
+    std::vector<std::string> told_;
+    bool helpersStart_ = true;
+    bool helpersSucceed_ = true;
 };
 
 TEST_F(DesktopHostTest, LanguageFromTheLocale) {
@@ -191,4 +203,90 @@ TEST_F(DesktopHostTest, HelperProgramsStartWithoutAShell) {
     EXPECT_FALSE(spawnDetached({"trinketta-no-such-helper", "https://example.org"}));
     EXPECT_TRUE(logged("cannot start trinketta-no-such-helper"));
     EXPECT_FALSE(spawnDetached({}));
+}
+
+// The real language tables of the build, in the player's language `language`.
+class DesktopHostNoticeTest : public DesktopHostTest {
+protected:
+    void SetUp() override {
+        DesktopHostTest::SetUp();
+        eng::UserDefault::setDataDirectory((home_ / "data").string());
+        savedRoot_ = eng::FileUtils::getInstance()->getResourceRoot();
+        eng::FileUtils::getInstance()->setResourceRoot(TRINKETTA_RESOURCES);
+    }
+    void TearDown() override {
+        eng::FileUtils::getInstance()->setResourceRoot(savedRoot_);
+        LanguageManager::getInstance()->reset();
+        eng::UserDefault::setDataDirectory("");
+        eng::Director::getInstance()->reset();
+        DesktopHostTest::TearDown();
+    }
+    void speak(LANGUAGE_TYPE language) { LanguageManager::getInstance()->setCurrentLanguage(language); }
+    // The helpers' answers arrive on the engine's thread.
+    void nextFrame() { eng::Director::getInstance()->drainMainThreadTasks(); }
+    std::string savedPicture(DesktopHost& host) {
+        std::string path = host.callText("getSDPictures").value_or("");
+        std::ofstream(path) << "png";
+        return path;
+    }
+    std::string savedRoot_;
+};
+
+TEST_F(DesktopHostNoticeTest, ThePlayerIsToldWhereTheScreenshotWentInTheirLanguage) {
+    speak(LANGUAGE_YINGYU);
+    DesktopHost host = makeHost();
+    std::string folder = fs::path(savedPicture(host)).parent_path().string();
+    host.callVoid("savePrintScreen");
+    speak(LANGUAGE_DEYU);
+    host.callVoid("savePrintScreen");
+    EXPECT_EQ(told_, (std::vector<std::string>{"Picture saved in " + folder, "Bild gespeichert in " + folder}));
+}
+
+TEST_F(DesktopHostNoticeTest, AnEmailIsReportedOpenOnlyWhenTheHelperSucceeded) {
+    speak(LANGUAGE_YINGYU);
+    DesktopHost host = makeHost();
+    std::string picture = savedPicture(host);
+    helpersSucceed_ = false;  // xdg-email started but found no mail program
+    host.callVoid("sendEmailPrintScreen");
+    EXPECT_TRUE(told_.empty()) << "nothing is said before the helper has ended";
+    nextFrame();
+    EXPECT_FALSE(logged("e-mail opened"));
+    EXPECT_TRUE(logged("could not open an e-mail for " + picture));
+    ASSERT_EQ(told_.size(), 1u);
+    EXPECT_EQ(told_[0], "No e-mail program could be opened. Your picture is in " +
+                            fs::path(picture).parent_path().string());
+
+    helpersSucceed_ = true;
+    host.callVoid("sendEmailPrintScreen");
+    nextFrame();
+    EXPECT_TRUE(logged("e-mail opened with " + picture + " attached"));
+    EXPECT_EQ(told_.size(), 1u) << "a hand-off that worked needs no notice";
+}
+
+TEST_F(DesktopHostNoticeTest, ALinkThatCannotOpenIsToldAsSuch) {
+    speak(LANGUAGE_FAYU);
+    DesktopHost host = makeHost();
+    helpersStart_ = false;  // no xdg-open at all
+    host.callWithText("onApp", "https://example.org/app");
+    host.callWithText("onApp", "file:///etc/passwd");
+    EXPECT_EQ(told_, (std::vector<std::string>(2, "Impossible d'ouvrir la page.")));
+    EXPECT_TRUE(logged("could not open https://example.org/app"));
+}
+
+TEST_F(DesktopHostNoticeTest, TheNoticeIsDrawnAboveTheGameForAFewSeconds) {
+    eng::Director* director = eng::Director::getInstance();
+    director->setWinSize(eng::Size(1280, 720));
+    director->runWithScene(eng::Scene::create().get());
+    eng::Node* scene = director->getRunningScene();
+    showHostNotice("Picture saved in /somewhere");
+    eng::Node* notice = scene->getChildByName("host_notice");
+    ASSERT_NE(notice, nullptr);
+    for (const auto& child : scene->getChildren()) EXPECT_LE(child->getLocalZOrder(), notice->getLocalZOrder());
+    eng::Rect box = notice->getWorldBoundingBox();
+    EXPECT_GE(box.minX(), 0);
+    EXPECT_LE(box.maxX(), 1280);
+    showHostNotice("again");
+    EXPECT_EQ(scene->getChildrenCount(), 1u) << "a new notice replaces the old";
+    director->advanceFrames(static_cast<unsigned>((kHostNoticeSeconds + 0.6) * 60));
+    EXPECT_EQ(scene->getChildByName("host_notice"), nullptr);
 }

@@ -10,10 +10,63 @@
 #include "engine/scene/Director.h"
 #include "engine/storage/UserDefault.h"
 #include "host/SDKManager.h"
+#include "engine/text/Label.h"
+#include "state/LanguageManager.h"
 #include "state/LocalManager.h"
 #include "state/SoundManager.h"
 
 using namespace eng;
+
+namespace {
+
+// The dialog's words, from the table of the language chosen at launch: a
+// consent the parent cannot read is no consent. Layout texts stay when an id is missing.
+struct ConsentText {
+    const char* path;  // under "di"
+    const char* id;
+};
+// clang-format off
+constexpr ConsentText kConsentTexts[] = {
+    {"title", "yinsi_title"},
+    {"text", "yinsi_text"},
+    {"yinsi_lianjie/text", "yinsi_link"},
+    {"agree/text", "yinsi_btn_agree"},
+    {"disagree/text", "yinsi_btn_disagree"},
+};
+// clang-format on
+
+// "a/b": the child "b" of the child "a".
+Node* childAt(Node* node, const std::string& path) {
+    size_t start = 0;
+    while (node && start <= path.size()) {
+        size_t slash = path.find('/', start);
+        node = node->getChildByName(path.substr(start, slash - start));
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return node;
+}
+
+void translate(Node* board) {
+    LanguageManager* language = LanguageManager::getInstance();
+    for (const ConsentText& t : kConsentTexts) {
+        auto* label = dynamic_cast<Label*>(childAt(board, t.path));
+        std::string text = language->getInfo(t.id);
+        if (label && !text.empty()) label->setString(text);
+    }
+    // Right-to-left readers get the answers mirrored, as their script runs.
+    if (language->getCurrentLanguage() == LANGUAGE_ALABOYU) {
+        Node* agree = board->getChildByName("agree");
+        Node* disagree = board->getChildByName("disagree");
+        if (agree && disagree) {
+            Vec2 a = agree->getPosition();
+            agree->setPosition(disagree->getPosition());
+            disagree->setPosition(a);
+        }
+    }
+}
+
+}  // namespace
 
 void YinSiView::onRun() {
     addGrayLayer();
@@ -25,6 +78,7 @@ void YinSiView::onRun() {
         addChild(ui.get());
     }
     if (Node* board = ui ? ui->getChildByName("di") : nullptr) {
+        translate(board);
         Size win = Director::getInstance()->getWinSize();
         Node* parent = board->getParent();
         board->setPosition(parent->convertToNodeSpace(Vec2(win.width / 2, win.height / 2)));

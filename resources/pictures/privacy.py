@@ -4,7 +4,7 @@ from art import icons
 from art.icons import Icon
 from art.palette import BLUSH, CORAL, LILAC, MINT, PEARL, SKY, mix
 from art.shapes import panel, pill
-from art.svg import Doc, el, group, label
+from art.svg import Doc, el, group
 
 BOARD_W, BOARD_H = 620, 480
 
@@ -31,17 +31,19 @@ def board() -> str:
     return doc.text()
 
 
+# The answers' words are labels of the layout, in the player's language; the
+# glyph at the pill's start says yes or no to a reader of any script.
 def answer(hue, glyph) -> str:
-    doc = Doc(220, 84)
-    doc.add(pill(doc, 6, 6, 208, 68, hue))
-    doc.add(icons.draw(glyph, 110, 40, 40, PEARL, hue.deep, width=6))
+    doc = Doc(240, 84)
+    doc.add(pill(doc, 6, 6, 228, 68, hue))
+    doc.add(icons.draw(glyph, 46, 40, 32, PEARL, hue.deep, width=6))
     return doc.text()
 
 
+# The link's words are a label over this underline.
 def link() -> str:
-    doc = Doc(380, 48)
-    doc.add(label(190, 22, "Privacy Policy", 28, SKY.deep))
-    doc.add(el("rect", x=84, y=40, width=212, height=4, rx=2, fill=SKY.deep, opacity=0.6))
+    doc = Doc(460, 48)
+    doc.add(el("rect", x=80, y=40, width=300, height=4, rx=2, fill=SKY.deep, opacity=0.6))
     return doc.text()
 
 

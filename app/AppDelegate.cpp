@@ -11,6 +11,7 @@
 #include "host/SDKManager.h"
 #include "kit/KitDriverCommands.h"
 #include "kit/lists/ListDriverCommands.h"
+#include "privacy/JiaZhangView.h"
 #include "privacy/YinSiView.h"
 #include "promotion/AppManager.h"
 #include "state/LocalManager.h"
@@ -33,6 +34,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerConfirmDriverCommands();
     registerOrderDriverCommands();
     registerWorkshopDriverTopics();
+    // Children play this: a grown-up lets every link out of the game.
+    useParentalGate();
     launchGame();
     return true;
 }

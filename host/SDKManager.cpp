@@ -128,11 +128,33 @@ void SDKManager::getLanguage() {
 
 void SDKManager::onExit() { HostBridge::callVoid("onExit"); }
 
-void SDKManager::onApp(const std::string& link) { HostBridge::callWithText("onApp", link); }
+namespace {
+LinkGate& linkGate() {
+    static LinkGate gate;
+    return gate;
+}
 
-void SDKManager::onCommon() { HostBridge::callVoid("onCommon"); }
+void throughTheGate(std::function<void()> leave) {
+    if (linkGate())
+        linkGate()(std::move(leave));
+    else
+        leave();
+}
+}  // namespace
 
-void SDKManager::showCommon() { HostBridge::callVoid("showCommon"); }
+void setLinkGate(LinkGate gate) { linkGate() = std::move(gate); }
+
+void SDKManager::onApp(const std::string& link) {
+    throughTheGate([link] { HostBridge::callWithText("onApp", link); });
+}
+
+void SDKManager::onCommon() {
+    throughTheGate([] { HostBridge::callVoid("onCommon"); });
+}
+
+void SDKManager::showCommon() {
+    throughTheGate([] { HostBridge::callVoid("showCommon"); });
+}
 
 std::optional<std::string> SDKManager::getSDPictures() { return HostBridge::callText("getSDPictures"); }
 

@@ -4,6 +4,7 @@
 // to one host method (host/HostBridge.h); this class also keeps the banner
 // state and lifts the game layers while a banner is shown.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,11 @@
 // Makes the policy window (null until the privacy code provides one).
 using PolicyWindowFactory = eng::RefPtr<eng::Node> (*)();
 void setPolicyWindowFactory(PolicyWindowFactory factory);
+
+// Stands before every link that leaves the game: shown the way out, it calls
+// `leave` only when a grown-up has passed it. None set: links leave at once.
+using LinkGate = std::function<void(std::function<void()> leave)>;
+void setLinkGate(LinkGate gate);
 
 class SDKManager {
 public:
@@ -47,6 +53,7 @@ public:
     // Asks the host for the device language and selects it.
     void getLanguage();
     void onExit();
+    // Links out of the game (a promoted app, our store page, our other games): through the link gate.
     void onApp(const std::string& link);
     void onCommon();
     void showCommon();

@@ -3,7 +3,7 @@
 from art import icons
 from art.icons import Icon
 from art.palette import BLUSH, CORAL, LILAC, MINT, PEARL, SKY, mix
-from art.shapes import panel, pill
+from art.shapes import panel, pill, round_button
 from art.svg import Doc, el, group
 
 BOARD_W, BOARD_H = 620, 480
@@ -18,9 +18,11 @@ def tick() -> Icon:
     return Icon([el("path", d="M-38,0 L-24,-14 L-8,2 L26,-32 L40,-18 L-8,30 Z", stroke_linejoin="round")])
 
 
-def board() -> str:
+def board(shield=True) -> str:
     doc = Doc(BOARD_W, BOARD_H)
     doc.add(panel(doc, 10, 10, BOARD_W - 20, BOARD_H - 20, LILAC, radius=44))
+    if not shield:
+        return doc.text()
     # A soft shield with a heart: "we look after you".
     shield = ("M310,30 C350,46 378,48 392,48 C392,108 368,146 310,170 "
               "C252,146 228,108 228,48 C242,48 270,46 310,30 Z")
@@ -47,8 +49,25 @@ def link() -> str:
     return doc.text()
 
 
+# The grown-ups' gate: number keys (the digits are labels) and a round close button.
+def key() -> str:
+    doc = Doc(84, 84)
+    doc.add(round_button(doc, 42, 42, 38, LILAC))
+    return doc.text()
+
+
+def close() -> str:
+    doc = Doc(72, 72)
+    doc.add(round_button(doc, 36, 36, 32, CORAL))
+    doc.add(icons.draw(icons.cross(), 36, 36, 26, PEARL, CORAL.deep, width=5))
+    return doc.text()
+
+
 def pictures():
     return {
+        "yinsizhengce_res/gate_board.png": board(shield=False),
+        "yinsizhengce_res/gate_key.png": key(),
+        "yinsizhengce_res/gate_close.png": close(),
         "yinsizhengce_res/di.png": board(),
         "yinsizhengce_res/agree.png": answer(MINT, tick()),
         "yinsizhengce_res/disagree.png": answer(CORAL, icons.cross()),

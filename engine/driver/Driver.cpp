@@ -134,12 +134,19 @@ bool Driver::runAll(const std::vector<std::string>& lines, const std::string& so
         std::string error;
         if (!runLine(lines[i], error)) {
             std::fprintf(stderr, "%s:%zu: %s\n  in: %s\n", sourceName.c_str(), i + 1, error.c_str(), lines[i].c_str());
+            finishScreenshots();
             status = 2;
             return false;
         }
     }
-    status = 0;
-    return true;
+    status = finishScreenshots() ? 0 : 2;
+    return status == 0;
+}
+
+bool Driver::finishScreenshots() {
+    std::vector<std::string> failures = screenshots_.finish();
+    for (const auto& f : failures) std::fprintf(stderr, "%s\n", f.c_str());
+    return failures.empty();
 }
 
 int Driver::runText(const std::string& text, const std::string& sourceName) {
@@ -184,11 +191,12 @@ int Driver::runStream(std::FILE* in, const std::string& sourceName) {
         std::string error;
         if (!runLine(line, error)) {
             std::fprintf(stderr, "%s:%zu: %s\n  in: %s\n", sourceName.c_str(), lineNo, error.c_str(), line.c_str());
+            finishScreenshots();
             return 2;
         }
         line.clear();
     }
-    return 0;
+    return finishScreenshots() ? 0 : 2;
 }
 
 bool Driver::parseNumber(const std::string& text, double& out) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/driver/ScreenshotWriter.h"
 
 namespace eng {
 
@@ -48,6 +49,12 @@ public:
     // Advances the virtual clock by whole frames covering `seconds`.
     static void waitSeconds(double seconds);
 
+    // Screenshots are encoded off the engine thread; every run waits for them before it
+    // returns, and a file that could not be written fails the run.
+    void writeScreenshot(Image image, const std::string& path) { screenshots_.write(std::move(image), path); }
+    // Waits for the screenshots asked for so far; false (after one line each on stderr) if any failed.
+    bool finishScreenshots();
+
     void touchDown(Vec2 p, int id = 0);
     void touchMove(Vec2 p, int id = 0);
     void touchUp(Vec2 p, int id = 0);
@@ -69,6 +76,7 @@ private:
     std::map<std::string, Command> commands_;
     std::map<std::string, Topic> printers_;
     std::function<void(const std::string&)> output_;
+    ScreenshotWriter screenshots_;
 };
 
 // Splits a line into words; "double quotes" keep spaces inside one word.

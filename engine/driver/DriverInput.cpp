@@ -1,6 +1,7 @@
 // The driver's commands that act: time, touches, keys, background and foreground.
 
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/driver/Driver.h"
 #include "engine/events/EventDispatcher.h"
@@ -78,6 +79,13 @@ void registerDriverInputCommands(Driver& driver) {
         int n;
         if (!optionalCount(a, 0, 0, n, error)) return false;
         Director::getInstance()->advanceFrames(static_cast<unsigned>(n));
+        return true;
+    });
+    // Particles and every random choice draw from rand(): a seeded run draws the same pixels again.
+    d.addCommand("seed", 1, 1, "N", [](const Driver::Args& a, std::string& error) {
+        int n;
+        if (!optionalCount(a, 0, 0, n, error)) return false;
+        std::srand(static_cast<unsigned>(n));
         return true;
     });
     d.addCommand("tap", 2, 2, "X Y", [&d](const Driver::Args& a, std::string& error) {

@@ -75,13 +75,14 @@ void printTree(const Driver& d, Node* n, int depth) {
 
 void registerDriverQueryCommands(Driver& driver) {
     Driver& d = driver;
-    d.addCommand("screenshot", 1, 1, "FILE.png", [](const Driver::Args& a, std::string& error) {
+    d.addCommand("screenshot", 1, 1, "FILE.png", [&d](const Driver::Args& a, std::string& error) {
         if (!prepareOutputFile(a[0], error)) return false;
         Image img = Director::getInstance()->captureScreen();
-        if (img.empty() || !img.savePNG(a[0])) {
-            error = "cannot write the screenshot '" + a[0] + "'";
+        if (img.empty()) {
+            error = "cannot draw the screenshot '" + a[0] + "'";
             return false;
         }
+        d.writeScreenshot(std::move(img), a[0]);
         return true;
     });
     d.addCommand("dump", 1, 1, "FILE.json", [](const Driver::Args& a, std::string& error) {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/render/PngWriter.h"
 
 namespace eng {
 
@@ -36,14 +37,10 @@ Color4B Image::pixelAt(int x, int y) const {
 }
 
 bool Image::savePNG(const std::string& path) const {
-    if (empty()) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()), width_, height_, 32,
-                                                        width_ * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return false;
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) log("cannot write PNG %s: %s", path.c_str(), IMG_GetError());
-    SDL_FreeSurface(s);
-    return ok;
+    std::string error;
+    if (writePNG(*this, path, error)) return true;
+    if (!empty()) log("cannot write PNG %s: %s", path.c_str(), error.c_str());
+    return false;
 }
 
 Image Image::loadFile(const std::string& path) { return fromSurface(IMG_Load(path.c_str())); }

@@ -86,3 +86,29 @@ TEST_F(DriverScript, PathsMatchChainsAndTagsPickSiblings) {
     EXPECT_NE(error.find("backdrop/missing"), std::string::npos);
     EXPECT_EQ(resolveNodePath(root, "gem", error)->getName(), "gem") << "first name anywhere under the scene";
 }
+
+TEST_F(DriverScript, ScreenshotsAreAllWrittenWhenTheRunReturns) {
+    // Encoded on another thread, but every file is there, whole, once the script has run.
+    std::string script;
+    for (int i = 0; i < 4; ++i) script += "drag 512 340 " + std::to_string(100 + 100 * i) + " 150 2\nscreenshot " +
+                                          path(("shot" + std::to_string(i) + ".png").c_str()) + "\n";
+    ASSERT_EQ(run(script), 0);
+    for (int i = 0; i < 4; ++i) {
+        Image shot = Image::loadFile(path(("shot" + std::to_string(i) + ".png").c_str()));
+        ASSERT_EQ(shot.width(), 1024) << i;
+        EXPECT_GT(shot.pixelAt(100 + 100 * i, 150).b, 150) << "screenshot " << i << " shows the gem where it was then";
+    }
+}
+
+TEST_F(DriverScript, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    std::filesystem::create_directories(dir_ / "taken.png");  // a folder where the file should go
+    EXPECT_EQ(run("screenshot " + path("taken.png") + "\n"), 2);
+}
+
+TEST_F(DriverScript, ASeedRepeatsTheRandomChoices) {
+    ASSERT_EQ(run("seed 7\n"), 0);
+    int first = std::rand();
+    ASSERT_EQ(run("seed 7\n"), 0);
+    EXPECT_EQ(std::rand(), first);
+    EXPECT_EQ(run("seed x\n"), 2);
+}

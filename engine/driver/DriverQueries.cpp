@@ -10,6 +10,7 @@
 #include "engine/driver/Driver.h"
 #include "engine/driver/SceneDump.h"
 #include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -71,6 +72,26 @@ void printTree(const Driver& d, Node* n, int depth) {
     for (const auto& c : n->getChildren()) printTree(d, c.get(), depth + 1);
 }
 
+// Draws the screen twice, with and without the fill savings: layers drawn per pixel of the window.
+std::string describeOverdraw(Director& director, Renderer& r) {
+    Size win = director.getWinSize();
+    double pixels = static_cast<double>(win.width) * win.height;
+    bool saving = r.isFillSaving();
+    r.setFillSaving(false);
+    r.resetStats();
+    director.drawScene();
+    RenderStats all = r.stats();
+    r.setFillSaving(saving);
+    r.resetStats();
+    director.drawScene();
+    RenderStats drawn = r.stats();
+    char line[200];
+    std::snprintf(line, sizeof line, "overdraw %.2f of %.2f quads=%u culled=%u opaque=%u draws=%u",
+                  drawn.screenPixels / pixels, all.screenPixels / pixels, drawn.quads, drawn.culledQuads,
+                  drawn.opaqueQuads, drawn.drawCalls);
+    return line;
+}
+
 }  // namespace
 
 void registerDriverQueryCommands(Driver& driver) {
@@ -83,6 +104,25 @@ void registerDriverQueryCommands(Driver& driver) {
             return false;
         }
         d.writeScreenshot(std::move(img), a[0]);
+        return true;
+    });
+    d.addPrinter("overdraw", "", [&d](const Driver::Args&, std::string& error) {
+        Director* director = Director::getInstance();
+        Renderer* r = director->getRenderer();
+        if (!r) {
+            error = "no display to draw into";
+            return false;
+        }
+        d.out(describeOverdraw(*director, *r));
+        return true;
+    });
+    d.addCommand("fill-saving", 1, 1, "on|off", [](const Driver::Args& a, std::string& error) {
+        Renderer* r = Director::getInstance()->getRenderer();
+        if (!r || (a[0] != "on" && a[0] != "off")) {
+            error = r ? "expected on or off, got '" + a[0] + "'" : "no display to draw into";
+            return false;
+        }
+        r->setFillSaving(a[0] == "on");
         return true;
     });
     d.addCommand("dump", 1, 1, "FILE.json", [](const Driver::Args& a, std::string& error) {

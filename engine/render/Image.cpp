@@ -43,6 +43,11 @@ bool Image::savePNG(const std::string& path) const {
     return false;
 }
 
+void Image::prepareDecoders() {
+    static const bool ready = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP), true);
+    (void)ready;
+}
+
 Image Image::loadFile(const std::string& path) { return fromSurface(IMG_Load(path.c_str())); }
 
 Image Image::decode(const std::vector<uint8_t>& bytes) {

@@ -23,6 +23,8 @@ public:
     bool savePNG(const std::string& path) const;
     static Image loadFile(const std::string& path);
     static Image decode(const std::vector<uint8_t>& bytes);
+    // Readies the decoders once, on the engine thread, so worker threads may decode at the same time.
+    static void prepareDecoders();
     // Decodes with one named decoder only ("PNG", "JPG", "WEBP"), so untrusted bytes
     // cannot reach a decoder the caller did not vet; empty on any failure.
     static Image decodeAs(const uint8_t* data, size_t size, const std::string& format);

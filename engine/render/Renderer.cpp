@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/render/Coverage.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
@@ -18,6 +19,7 @@ Renderer::Renderer(SDL_Renderer* device) : device_(device) {}
 Renderer::~Renderer() = default;
 
 Size Renderer::targetSize() const {
+    if (recording_ && !recordedTargets_.empty()) return recordedTargets_.back()->getContentSize();
     if (!targets_.empty()) return targets_.back()->getContentSize();
     if (frame_.width > 0 && frame_.height > 0) return frame_;
     int w = 0, h = 0;
@@ -26,6 +28,14 @@ Size Renderer::targetSize() const {
 }
 
 void Renderer::clear(Color4B c) {
+    if (recording_) {
+        record(Op::Clear, nullptr, Rect(), c);
+        return;
+    }
+    doClear(c);
+}
+
+void Renderer::doClear(Color4B c) {
     flush();
     SDL_SetRenderDrawBlendMode(device_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(device_, c.r, c.g, c.b, c.a);
@@ -41,13 +51,28 @@ void Renderer::drawQuad(Texture* texture, const AffineTransform& toWorld, Size s
 
 void Renderer::drawQuadCorners(Texture* texture, const Vec2 corners[4], const Rect& source, Color4B color,
                                BlendMode blend) {
-    if (color.a == 0 || clipEmpty_) return;
+    if (color.a == 0) return;
+    if (recording_) {
+        Command& c = record(Op::Quad, texture, source, color);
+        std::copy(corners, corners + 4, c.corners);
+        c.blend = blend;
+        return;
+    }
+    doQuad(texture, corners, source, color, blend);
+}
+
+void Renderer::doQuad(Texture* texture, const Vec2 corners[4], const Rect& source, Color4B color, BlendMode blend) {
+    if (clipEmpty_) return;
     SDL_Texture* dev = texture ? texture->deviceTexture(device_) : nullptr;
     if (texture && !dev) return;
-    if (dev != batchTexture_ || blend != batchBlend_ || vertices_.size() > 60000) {
+    Blend mode = blend == BlendMode::Additive ? Blend::Additive : Blend::Normal;
+    // Opaque pixels at full opacity cover what is under them: blending would only cost fill.
+    if (fillSaving_ && mode == Blend::Normal && color.a == 255 && (!texture || texture->isOpaque()))
+        mode = Blend::None;
+    if (dev != batchTexture_ || mode != batchBlend_ || vertices_.size() > 60000) {
         flush();
         batchTexture_ = dev;
-        batchBlend_ = blend;
+        batchBlend_ = mode;
     }
     // The target only changes between batches (every change flushes), so ask its height once a batch.
     if (vertices_.empty()) batchTargetHeight_ = targetSize().height;
@@ -65,16 +90,25 @@ void Renderer::drawQuadCorners(Texture* texture, const Vec2 corners[4], const Re
     const int order[6] = {0, 1, 2, 2, 1, 3};
     for (int k : order) indices_.push_back(base + k);
     ++stats_.quads;
+    if (mode == Blend::None) ++stats_.opaqueQuads;
+    if (targets_.empty()) countScreenPixels(corners);
+}
+
+void Renderer::countScreenPixels(const Vec2 corners[4]) {
+    Size s = targetSize();
+    Rect bounds(0, 0, s.width, s.height);
+    if (!clips_.empty() && clips_.back().targetDepth == 0) bounds = clips_.back().rect;
+    stats_.screenPixels += areaInside(corners, bounds);
 }
 
 void Renderer::flush() {
     if (vertices_.empty()) return;
+    static const SDL_BlendMode modes[] = {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD, SDL_BLENDMODE_NONE};
+    SDL_BlendMode mode = modes[static_cast<int>(batchBlend_)];
     if (batchTexture_)
-        SDL_SetTextureBlendMode(batchTexture_,
-                                batchBlend_ == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(batchTexture_, mode);
     else
-        SDL_SetRenderDrawBlendMode(device_,
-                                   batchBlend_ == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(device_, mode);
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "vertex layout matches SDL_Vertex");
     SDL_RenderGeometry(device_, batchTexture_, reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
                        static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indices_.size()));
@@ -89,17 +123,35 @@ void Renderer::applyTarget() {
 }
 
 void Renderer::pushTarget(Texture* target) {
-    flush();
     if (!target || !target->isRenderTarget()) {
         log("pushTarget: not a render target");
         return;
     }
+    if (recording_) {
+        recordedTargets_.push_back(target);
+        record(Op::PushTarget, target);
+        return;
+    }
+    doPushTarget(target);
+}
+
+void Renderer::doPushTarget(Texture* target) {
+    flush();
     targets_.push_back(target);
     applyTarget();
     applyClip();
 }
 
 void Renderer::popTarget() {
+    if (recording_) {
+        if (!recordedTargets_.empty()) recordedTargets_.pop_back();
+        record(Op::PopTarget);
+        return;
+    }
+    doPopTarget();
+}
+
+void Renderer::doPopTarget() {
     flush();
     if (!targets_.empty()) targets_.pop_back();
     if (!clips_.empty() && clips_.back().targetDepth > targets_.size()) {
@@ -125,6 +177,22 @@ Rect upright(const Rect& r) {
 }  // namespace
 
 void Renderer::pushClip(const Rect& worldRect) {
+    if (recording_) {
+        record(Op::PushClip, nullptr, worldRect);
+        return;
+    }
+    doPushClip(worldRect);
+}
+
+void Renderer::popClip() {
+    if (recording_) {
+        record(Op::PopClip);
+        return;
+    }
+    doPopClip();
+}
+
+void Renderer::doPushClip(const Rect& worldRect) {
     flush();
     Rect r = upright(worldRect);
     if (!clips_.empty() && clips_.back().targetDepth == targets_.size()) r = intersection(clips_.back().rect, r);
@@ -132,7 +200,7 @@ void Renderer::pushClip(const Rect& worldRect) {
     applyClip();
 }
 
-void Renderer::popClip() {
+void Renderer::doPopClip() {
     flush();
     if (clips_.empty() || clips_.back().targetDepth != targets_.size()) {
         log("popClip: no clip open on this target");
@@ -164,6 +232,7 @@ void Renderer::applyClip() {
 }
 
 Image Renderer::readPixels() {
+    if (recording_) endFrame();  // the pixels of what was asked for so far
     flush();
     Size s = targetSize();
     Image img(static_cast<int>(s.width), static_cast<int>(s.height));
@@ -173,6 +242,129 @@ Image Renderer::readPixels() {
         return Image();
     }
     return img;
+}
+
+void Renderer::beginFrame() {
+    if (recording_) endFrame();
+    recording_ = true;
+    frame_.clear();
+    recordedTargets_ = targets_;
+}
+
+Renderer::Command& Renderer::record(Op op, Texture* texture, const Rect& rect, Color4B color) {
+    Command& c = frame_.emplace_back();
+    c.op = op;
+    c.texture = texture;
+    c.rect = rect;
+    c.color = color;
+    return c;
+}
+
+void Renderer::endFrame() {
+    if (!recording_) return;
+    recording_ = false;
+    if (fillSaving_) markHidden();
+    for (Command& c : frame_) play(c);
+    frame_.clear();
+    recordedTargets_.clear();
+}
+
+void Renderer::play(Command& c) {
+    switch (c.op) {
+        case Op::Quad:
+            if (c.culled)
+                ++stats_.culledQuads;
+            else
+                doQuad(c.texture.get(), c.corners, c.rect, c.color, c.blend);
+            break;
+        case Op::Clear: doClear(c.color); break;
+        case Op::PushTarget: doPushTarget(c.texture.get()); break;
+        case Op::PopTarget: doPopTarget(); break;
+        case Op::PushClip: doPushClip(c.rect); break;
+        case Op::PopClip: doPopClip(); break;
+    }
+}
+
+namespace {
+
+// The screen's clip as each recorded quad will meet it; only quads drawn on the screen itself take part.
+struct ScreenQuad {
+    size_t command;
+    PixelSpan clip;  // pixels the clip lets through, one to spare each side
+    bool clipped;
+};
+
+// The device clips to whole pixels, rounded.
+PixelSpan clipSpan(const Rect& r) {
+    return {static_cast<int>(std::lround(r.minX())), static_cast<int>(std::lround(r.minY())),
+            static_cast<int>(std::lround(r.maxX())) - 1, static_cast<int>(std::lround(r.maxY())) - 1};
+}
+
+PixelSpan grown(PixelSpan s, int by) { return {s.x0 - by, s.y0 - by, s.x1 + by, s.y1 + by}; }
+
+bool sourceInside(const Rect& source, const Texture* t) {
+    Rect s = upright(source);
+    return s.minX() >= 0 && s.minY() >= 0 && s.maxX() <= static_cast<float>(t->width()) &&
+           s.maxY() <= static_cast<float>(t->height());
+}
+
+}  // namespace
+
+// Walks the frame from the top down, keeping the opaque rectangles met so far;
+// a quad under one of them, or wholly off the screen, is marked to be left out.
+void Renderer::markHidden() {
+    Size s = targetSize();
+    const PixelSpan screen{0, 0, static_cast<int>(s.width) - 1, static_cast<int>(s.height) - 1};
+    std::vector<ScreenQuad> quads;
+    std::vector<Rect> clipStack;  // clips pushed on the screen itself, already cut
+    size_t depth = targets_.size();
+    size_t clipDepth = 0;         // clips pushed inside off-screen targets
+    for (size_t i = 0; i < frame_.size(); ++i) {
+        const Command& c = frame_[i];
+        switch (c.op) {
+            case Op::PushTarget: ++depth; break;
+            case Op::PopTarget:
+                if (depth) --depth;
+                break;
+            case Op::PushClip:
+                if (depth) {
+                    ++clipDepth;
+                } else {
+                    Rect r = upright(c.rect);
+                    clipStack.push_back(clipStack.empty() ? r : intersection(clipStack.back(), r));
+                }
+                break;
+            case Op::PopClip:
+                if (depth && clipDepth)
+                    --clipDepth;
+                else if (!clipStack.empty())
+                    clipStack.pop_back();
+                break;
+            case Op::Quad:
+                if (depth == 0)
+                    quads.push_back({i, clipStack.empty() ? screen : clipSpan(clipStack.back()), !clipStack.empty()});
+                break;
+            case Op::Clear: break;
+        }
+    }
+    std::vector<PixelSpan> hiders;
+    for (auto q = quads.rbegin(); q != quads.rend(); ++q) {
+        Command& c = frame_[q->command];
+        PixelSpan reach = touchedPixels(c.corners).cut(screen);
+        if (q->clipped) reach = reach.cut(grown(q->clip, 1));
+        bool hidden = reach.empty();
+        for (size_t h = 0; !hidden && h < hiders.size(); ++h) hidden = hiders[h].contains(reach);
+        if (hidden) {
+            c.culled = true;
+            continue;
+        }
+        Rect box;
+        if (c.blend != BlendMode::Normal || c.color.a != 255 || !axisAligned(c.corners, box)) continue;
+        if (c.texture && (!sourceInside(c.rect, c.texture.get()) || !c.texture->isOpaque())) continue;
+        PixelSpan covers = hiddenPixels(box);
+        if (q->clipped) covers = covers.cut(grown(q->clip, -1));
+        if (!covers.empty()) hiders.push_back(covers);
+    }
 }
 
 }  // namespace eng

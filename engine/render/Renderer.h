@@ -1,11 +1,18 @@
 #pragma once
 // Draws textured, tinted quads in world space (y up) onto the current target,
 // batching consecutive quads of one texture and blend mode into one call.
+//
+// Between beginFrame() and endFrame() nothing is drawn at once: the frame is
+// recorded, then played back with two savings that change no pixel. A quad
+// whose every pixel an opaque picture drawn later covers is left out, and
+// opaque pictures are drawn without blending (the room backgrounds, the
+// loading picture).
 
 #include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
 #include "engine/render/Image.h"
 
 struct SDL_Renderer;
@@ -20,6 +27,9 @@ enum class BlendMode { Normal, Additive };
 struct RenderStats {
     unsigned quads = 0;
     unsigned drawCalls = 0;
+    unsigned culledQuads = 0;  // left out: wholly under an opaque picture, or off the target
+    unsigned opaqueQuads = 0;  // drawn without blending
+    double screenPixels = 0;   // pixels drawn on the screen itself (not off-screen targets), overlaps counted
 };
 
 class Renderer {
@@ -56,6 +66,13 @@ public:
     void pushClip(const Rect& worldRect);
     void popClip();
 
+    // A whole frame, recorded and then played back with the savings above.
+    void beginFrame();
+    void endFrame();
+    // Off: every quad is drawn and blended as given (to compare pixels against).
+    void setFillSaving(bool on) { fillSaving_ = on; }
+    bool isFillSaving() const { return fillSaving_; }
+
     const RenderStats& stats() const { return stats_; }
     void resetStats() { stats_ = {}; }
 
@@ -65,12 +82,33 @@ private:
         uint8_t r, g, b, a;
         float u, v;
     };
+    enum class Op { Quad, Clear, PushTarget, PopTarget, PushClip, PopClip };
+    struct Command {
+        Op op = Op::Quad;
+        RefPtr<Texture> texture;
+        Vec2 corners[4];
+        Rect rect;  // the quad's source, or the clip
+        Color4B color{0, 0, 0, 0};
+        BlendMode blend = BlendMode::Normal;
+        bool culled = false;
+    };
+    Command& record(Op op, Texture* texture = nullptr, const Rect& rect = Rect(), Color4B color = {0, 0, 0, 0});
+    void markHidden();
+    void play(Command& c);
+    void doClear(Color4B color);
+    void doQuad(Texture* texture, const Vec2 corners[4], const Rect& source, Color4B color, BlendMode blend);
+    void doPushTarget(Texture* target);
+    void doPopTarget();
+    void doPushClip(const Rect& worldRect);
+    void doPopClip();
+    void countScreenPixels(const Vec2 corners[4]);
     void applyTarget();
     void applyClip();
     struct Clip {
         Rect rect;           // world space, already cut by the enclosing clips
         size_t targetDepth;  // number of pushed targets when it was pushed
     };
+    enum class Blend { Normal, Additive, None };
     std::vector<Clip> clips_;
     bool clipEmpty_ = false;  // the active clip has no area: nothing draws
     SDL_Renderer* device_;
@@ -79,8 +117,12 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     SDL_Texture* batchTexture_ = nullptr;
-    BlendMode batchBlend_ = BlendMode::Normal;
+    Blend batchBlend_ = Blend::Normal;
     float batchTargetHeight_ = 0;
+    bool recording_ = false;
+    bool fillSaving_ = true;
+    std::vector<Command> frame_;
+    std::vector<Texture*> recordedTargets_;  // the target stack as the recorded commands leave it
     RenderStats stats_;
 };
 

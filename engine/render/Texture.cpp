@@ -2,13 +2,33 @@
 
 #include <SDL.h>
 
+#include <condition_variable>
+#include <mutex>
+
 #include "engine/base/Log.h"
+#include "engine/base/WorkerPool.h"
 
 namespace eng {
 
 namespace {
 unsigned g_generation = 1;
+
+bool allOpaque(const Image& image) {
+    const auto& p = image.pixels();
+    for (size_t i = 3; i < p.size(); i += 4)
+        if (p[i] != 255) return false;
+    return !image.empty();
 }
+}  // namespace
+
+// What a worker hands over: the pixels and whether they are all opaque.
+struct Texture::Decoding {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    bool opaque = false;
+    Image image;
+};
 
 unsigned currentDeviceGeneration() { return g_generation; }
 void bumpDeviceGeneration() { ++g_generation; }
@@ -21,6 +41,70 @@ RefPtr<Texture> Texture::createFromImage(Image image, const std::string& path) {
     t->image_ = std::move(image);
     t->path_ = path;
     return t;
+}
+
+RefPtr<Texture> Texture::createDecoding(int w, int h, std::vector<uint8_t> bytes, const std::string& format,
+                                        const std::string& path) {
+    if (w <= 0 || h <= 0) return nullptr;
+    auto t = makeRef<Texture>();
+    t->width_ = w;
+    t->height_ = h;
+    t->path_ = path;
+    t->decoding_ = std::make_shared<Decoding>();
+    Image::prepareDecoders();
+    t->file_ = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+    t->format_ = format;
+    WorkerPool::shared().submit([job = t->decoding_, file = t->file_, format] {
+        Image image = Image::decodeAs(file->data(), file->size(), format);
+        bool opaque = allOpaque(image);
+        std::lock_guard<std::mutex> lock(job->mutex);
+        job->image = std::move(image);
+        job->opaque = opaque;
+        job->done = true;
+        job->finished.notify_all();
+    });
+    return t;
+}
+
+bool Texture::isDecoded() const {
+    if (!decoding_) return true;
+    std::lock_guard<std::mutex> lock(decoding_->mutex);
+    return decoding_->done;
+}
+
+void Texture::settle() {
+    if (!decoding_) return;
+    std::unique_lock<std::mutex> lock(decoding_->mutex);
+    decoding_->finished.wait(lock, [this] { return decoding_->done; });
+    Image image = std::move(decoding_->image);
+    bool opaque = decoding_->opaque;
+    lock.unlock();
+    decoding_.reset();
+    if (image.width() != width_ || image.height() != height_) {
+        log("unreadable picture: %s", path_.c_str());
+        opacity_ = Opacity::Translucent;
+        unreadable_ = true;
+        return;  // draws nothing
+    }
+    image_ = std::move(image);
+    opacity_ = opaque ? Opacity::Opaque : Opacity::Translucent;
+}
+
+const Image& Texture::image() {
+    settle();
+    if (image_.empty() && file_ && !unreadable_) image_ = Image::decodeAs(file_->data(), file_->size(), format_);
+    return image_;
+}
+
+bool Texture::isOpaque() {
+    if (renderTarget_) return false;
+    settle();
+    if (opacity_ == Opacity::Unknown) opacity_ = allOpaque(image_) ? Opacity::Opaque : Opacity::Translucent;
+    return opacity_ == Opacity::Opaque;
+}
+
+bool Texture::hasDeviceCopy(SDL_Renderer* renderer) const {
+    return device_ && deviceOwner_ == renderer && deviceGeneration_ == g_generation;
 }
 
 RefPtr<Texture> Texture::createRenderTarget(int w, int h) {
@@ -42,9 +126,10 @@ void Texture::releaseDevice() {
 }
 
 SDL_Texture* Texture::deviceTexture(SDL_Renderer* renderer) {
-    if (device_ && deviceOwner_ == renderer && deviceGeneration_ == g_generation) return device_;
+    if (hasDeviceCopy(renderer)) return device_;
     releaseDevice();
     if (!renderer) return nullptr;
+    if (!renderTarget_ && image().empty()) return nullptr;
     if (renderTarget_) {
         device_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width_, height_);
         if (device_) {
@@ -57,6 +142,8 @@ SDL_Texture* Texture::deviceTexture(SDL_Renderer* renderer) {
     } else {
         device_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
         if (device_) SDL_UpdateTexture(device_, nullptr, image_.pixels().data(), width_ * 4);
+        // The device holds the pixels now; a picture read from a file can decode them again if the device goes.
+        if (device_ && file_) image_ = Image();
     }
     if (!device_) {
         log("cannot make device texture %dx%d for '%s': %s", width_, height_, path_.c_str(), SDL_GetError());

@@ -13,6 +13,8 @@ namespace eng {
 
 namespace {
 Director* g_director = nullptr;
+// Of a 16.7 ms frame, what uploading decoded pictures may take.
+constexpr double kUploadBudgetSeconds = 0.004;
 }
 
 Director* Director::getInstance() {
@@ -95,7 +97,11 @@ void Director::mainLoop() {
     ++totalFrames_;
     actionManager_->update(dt);
     scheduler_->update(static_cast<float>(dt));
-    if (display_ && display_->drawsEveryFrame()) drawScene();
+    if (display_ && display_->drawsEveryFrame()) {
+        // A new scene's pictures reach the device a few a frame while the loading screen still covers them.
+        if (Renderer* r = display_->renderer()) textureCache_->uploadDecoded(r->device(), kUploadBudgetSeconds);
+        drawScene();
+    }
 }
 
 void Director::advanceFrames(unsigned frames) {
@@ -119,8 +125,10 @@ void Director::drawScene() {
     Renderer* r = getRenderer();
     if (!r) return;
     DeferredRelease scope;
+    r->beginFrame();
     r->clear(clearColor_);
     if (scene_) scene_->visit(*r, AffineTransform::identity(), 255, Color3B::white());
+    r->endFrame();
     r->flush();
     if (display_->drawsEveryFrame()) display_->present();
 }
@@ -131,8 +139,11 @@ Image Director::captureScreen() {
         log("screenshot: no display to draw into");
         return Image();
     }
+    DeferredRelease scope;
+    r->beginFrame();
     r->clear(clearColor_);
     if (scene_) scene_->visit(*r, AffineTransform::identity(), 255, Color3B::white());
+    r->endFrame();
     return r->readPixels();
 }
 

@@ -18,6 +18,8 @@ namespace eng {
 
 namespace {
 Application* g_app = nullptr;
+// Frames per drawn frame while the window is hidden or unfocused: 6 draws a second.
+constexpr unsigned kUnwatchedDrawEvery = 10;
 }
 
 Application::Application() { g_app = this; }
@@ -88,6 +90,8 @@ int Application::runWindow() {
     };
     // The window manager's own fullscreen is remembered too.
     input.windowChanged = [this] { rememberFullscreen(); };
+    // Unwatched, the game goes on at full speed but is drawn only a few times a second.
+    input.attention = [director](bool watched) { director->setDrawEvery(watched ? 1 : kUnwatchedDrawEvery); };
 
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 next = SDL_GetPerformanceCounter();

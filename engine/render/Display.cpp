@@ -174,6 +174,10 @@ void WindowDisplay::pumpEvents(const InputHandler& in) {
                     refit();
                     call(in.windowChanged);
                 }
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                    call(in.attention, false);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                    call(in.attention, true);
                 break;
             case SDL_APP_WILLENTERBACKGROUND: call(in.background); break;
             case SDL_APP_DIDENTERFOREGROUND: call(in.foreground); break;
@@ -267,7 +271,9 @@ std::unique_ptr<Display> openWindow(DisplayKind kind, Size size, const std::stri
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    // The window waits for the display's refresh when it offers that; benchmarks draw as fast as they can.
+    Uint32 vsync = kind == DisplayKind::Window ? SDL_RENDERER_PRESENTVSYNC : 0;
+    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
     if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!r) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();

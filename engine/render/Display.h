@@ -31,6 +31,8 @@ struct InputHandler {
     std::function<void()> quit, background, foreground;
     // F11 or Alt+Enter; and the window's size or fullscreen state changed (by us or the window manager).
     std::function<void()> toggleFullscreen, windowChanged;
+    // The window gained (true) or lost (false) the player's attention: focus, or being shown.
+    std::function<void(bool)> attention;
 };
 
 // How a real window starts. The frame the game lays out for is fixed when the

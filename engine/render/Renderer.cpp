@@ -247,12 +247,12 @@ Image Renderer::readPixels() {
 void Renderer::beginFrame() {
     if (recording_) endFrame();
     recording_ = true;
-    frame_.clear();
+    recorded_.clear();
     recordedTargets_ = targets_;
 }
 
 Renderer::Command& Renderer::record(Op op, Texture* texture, const Rect& rect, Color4B color) {
-    Command& c = frame_.emplace_back();
+    Command& c = recorded_.emplace_back();
     c.op = op;
     c.texture = texture;
     c.rect = rect;
@@ -264,8 +264,8 @@ void Renderer::endFrame() {
     if (!recording_) return;
     recording_ = false;
     if (fillSaving_) markHidden();
-    for (Command& c : frame_) play(c);
-    frame_.clear();
+    for (Command& c : recorded_) play(c);
+    recorded_.clear();
     recordedTargets_.clear();
 }
 
@@ -319,8 +319,8 @@ void Renderer::markHidden() {
     std::vector<Rect> clipStack;  // clips pushed on the screen itself, already cut
     size_t depth = targets_.size();
     size_t clipDepth = 0;         // clips pushed inside off-screen targets
-    for (size_t i = 0; i < frame_.size(); ++i) {
-        const Command& c = frame_[i];
+    for (size_t i = 0; i < recorded_.size(); ++i) {
+        const Command& c = recorded_[i];
         switch (c.op) {
             case Op::PushTarget: ++depth; break;
             case Op::PopTarget:
@@ -349,7 +349,7 @@ void Renderer::markHidden() {
     }
     std::vector<PixelSpan> hiders;
     for (auto q = quads.rbegin(); q != quads.rend(); ++q) {
-        Command& c = frame_[q->command];
+        Command& c = recorded_[q->command];
         PixelSpan reach = touchedPixels(c.corners).cut(screen);
         if (q->clipped) reach = reach.cut(grown(q->clip, 1));
         bool hidden = reach.empty();

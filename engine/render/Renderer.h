@@ -121,7 +121,7 @@ private:
     float batchTargetHeight_ = 0;
     bool recording_ = false;
     bool fillSaving_ = true;
-    std::vector<Command> frame_;
+    std::vector<Command> recorded_;
     std::vector<Texture*> recordedTargets_;  // the target stack as the recorded commands leave it
     RenderStats stats_;
 };

@@ -97,7 +97,7 @@ void Director::mainLoop() {
     ++totalFrames_;
     actionManager_->update(dt);
     scheduler_->update(static_cast<float>(dt));
-    if (display_ && display_->drawsEveryFrame()) {
+    if (display_ && display_->drawsEveryFrame() && totalFrames_ % drawEvery_ == 0) {
         // A new scene's pictures reach the device a few a frame while the loading screen still covers them.
         if (Renderer* r = display_->renderer()) textureCache_->uploadDecoded(r->device(), kUploadBudgetSeconds);
         drawScene();
@@ -163,6 +163,7 @@ void Director::reset() {
     totalFrames_ = 0;
     animating_ = true;
     interval_ = 1.0 / 60;
+    drawEvery_ = 1;
     insetLeft_ = insetRight_ = insetTop_ = insetBottom_ = 0;
 }
 

@@ -53,6 +53,9 @@ public:
     double getAnimationInterval() const { return interval_; }
     void setAnimationInterval(double seconds) { interval_ = seconds; }
     void setDisplayStats(bool on) { displayStats_ = on; }
+    // The window draws one frame in `n` (1: every frame); a hidden or unfocused window draws few.
+    void setDrawEvery(unsigned n) { drawEvery_ = n ? n : 1; }
+    unsigned getDrawEvery() const { return drawEvery_; }
     bool isDisplayStats() const { return displayStats_; }
     // Background stops the loop (no actions, no updates); foreground restarts it.
     void stopAnimation() { animating_ = false; }
@@ -102,6 +105,7 @@ private:
     double interval_ = 1.0 / 60;
     bool animating_ = true;
     bool displayStats_ = false;
+    unsigned drawEvery_ = 1;
     double totalTime_ = 0;
     unsigned long totalFrames_ = 0;
     std::mutex tasksMutex_;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "app/DesignSize.h"
 #include "app/ScreenManager.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Ease.h"
@@ -71,7 +72,7 @@ bool BaseView::getIsClickNodeRect(Node* node, Vec2 point, float size) const {
     if (!ScreenManager::getInstance()->getScreenNodeVisible(node)) return false;
     Node* parent = node->getParent();
     Vec2 local = parent ? parent->convertToNodeSpace(point) : point;
-    float side = size * ScreenManager::getInstance()->getScreenSmallScale(1024, 680);
+    float side = size * ScreenManager::getInstance()->getScreenSmallScale(kDesignWidth, kDesignHeight);
     Rect square(local.x - side / 2, local.y - side / 2, side, side);
     return node->getBoundingBox().intersectsRect(square);
 }

@@ -1,6 +1,7 @@
 #include "app/ButtonLayer.h"
 
 #include "app/ButtonLayerMenu.h"
+#include "app/DesignSize.h"
 #include "app/Layers.h"
 #include "app/ScreenManager.h"
 #include "engine/actions/Composite.h"
@@ -37,7 +38,7 @@ bool ButtonLayer::init() {
     return true;
 }
 
-float ButtonLayer::itemScale() const { return ScreenManager::getInstance()->getScreenSmallScale(1024, 680) * 0.8f; }
+float ButtonLayer::itemScale() const { return ScreenManager::getInstance()->getScreenSmallScale(kDesignWidth, kDesignHeight) * 0.8f; }
 
 float ButtonLayer::slideDistance() const { return kSlideDesignDistance * itemScale(); }
 

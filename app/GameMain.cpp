@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "app/ButtonLayer.h"
+#include "app/DesignSize.h"
 #include "app/Layers.h"
 #include "app/ScreenManager.h"
 #include "engine/particles/ParticleSystem.h"
@@ -63,7 +64,7 @@ void GameMain::onRun() {
     auto ambient = ParticleSystem::create("particle/beijng/particle_tu.plist");
     if (ambient) {
         ambient->setPosition(win.width / 2, win.height / 2);
-        ambient->setScale(ScreenManager::getInstance()->getScreenSmallScale(1024, 680));
+        ambient->setScale(ScreenManager::getInstance()->getScreenSmallScale(kDesignWidth, kDesignHeight));
         root->addChild(ambient.get());
     }
 }

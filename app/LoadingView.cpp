@@ -1,5 +1,6 @@
 #include "app/LoadingView.h"
 
+#include "app/DesignSize.h"
 #include "app/ScreenManager.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
@@ -31,7 +32,7 @@ void LoadingView::onEnter() {
     auto picture = Sprite::create("loader/loading.png");
     picture->setName("loading");
     picture->setPosition(win.width / 2, win.height / 2);
-    picture->setScale(ScreenManager::getInstance()->getScreenBigScale(1024, 680));
+    picture->setScale(ScreenManager::getInstance()->getScreenBigScale(kDesignWidth, kDesignHeight));
     picture->setOpacity(0);
     addChild(picture.get());
     picture->runAction(FadeTo::create(0.5, 255));

@@ -1,5 +1,6 @@
 #include "app/LogoView.h"
 
+#include "app/DesignSize.h"
 #include "app/ScreenManager.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
@@ -13,7 +14,7 @@ void LogoView::onRun() {
     Size win = Director::getInstance()->getWinSize();
     auto logo = Sprite::create("loader/logo.png");
     logo->setName("logo");
-    logo->setScale(ScreenManager::getInstance()->getScreenBigScale(1024, 680));
+    logo->setScale(ScreenManager::getInstance()->getScreenBigScale(kDesignWidth, kDesignHeight));
     logo->setPosition(win.width / 2, win.height / 2);
     addChild(logo.get());
     runAction(Sequence::create(DelayTime::create(0.5),

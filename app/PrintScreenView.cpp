@@ -20,7 +20,7 @@ using namespace eng;
 namespace {
 
 // The card is drawn upright and stretched over the window.
-constexpr float kDesignW = 680, kDesignH = 1024;
+constexpr float kDesignW = kDesignHeight, kDesignH = kDesignWidth;
 constexpr int kTouchPriority = -100;
 constexpr double kHideEffectsAfter = 0.2;
 constexpr double kSlideOutSeconds = 0.5;
@@ -46,8 +46,8 @@ void PrintScreenView::onRun() {
     backdrop->setScale(ScreenManager::getInstance()->getScreenBigScale(kDesignW, kDesignH));
     addChild(backdrop.get());
 
-    RefPtr<Node> layout = ReaderManager::getInstance()->getNodeFromStudio("printscreen/printscreen.csb", ALIGN_CENTER,
-                                                                          SCALE_STRETCH, kDesignW, kDesignH);
+    RefPtr<Node> layout = ReaderManager::getInstance()->getNodeFromStudio("printscreen/printscreen.csb",
+                                                                          {ALIGN_CENTER, SCALE_STRETCH, kDesignW, kDesignH});
     if (!layout) return;  // logged by the loader; the card stays empty but can still be closed by a scene change
     setUINode(layout.get());
     addChild(layout.get());

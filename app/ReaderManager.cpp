@@ -68,16 +68,15 @@ void ReaderManager::fitNode(Node* root, int align, int scale, float dW, float dH
     root->setPosition(win.width * p.wx + w * p.ax, win.height * p.hy + h * p.ay);
 }
 
-RefPtr<Node> ReaderManager::getNodeFromStudio(const std::string& file, int align, int scale, float dW, float dH) {
+RefPtr<Node> ReaderManager::getNodeFromStudio(const std::string& file, const LayoutFit& fit) {
     RefPtr<Node> root = SceneReader::loadNode(file);
-    fitNode(root.get(), align, scale, dW, dH);
+    fitNode(root.get(), fit.align, fit.scale, fit.designWidth, fit.designHeight);
     return root;
 }
 
-RefPtr<Node> ReaderManager::getActionNodeFromStudio(const std::string& file, int align, int scale, bool loop, float dW,
-                                                    float dH) {
-    RefPtr<Node> root = getNodeFromStudio(file, align, scale, dW, dH);
+RefPtr<Node> ReaderManager::getActionNodeFromStudio(const std::string& file, const LayoutFit& fit, Timeline timeline) {
+    RefPtr<Node> root = getNodeFromStudio(file, fit);
     if (!root) return root;
-    if (RefPtr<Action> timeline = SceneReader::loadTimeline(file, loop)) root->runAction(timeline.get());
+    if (RefPtr<Action> played = SceneReader::loadTimeline(file, timeline == Timeline::Loop)) root->runAction(played.get());
     return root;
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/DesignSize.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 
@@ -28,15 +29,24 @@ enum SCALETYPE {
     SCALE_FIT_HEIGHT = 6,
 };
 
+// How a loaded layout meets the window.
+struct LayoutFit {
+    int align = ALIGN_CENTER;  // ALIGNTYPE
+    int scale = SCALE_FIT;     // SCALETYPE
+    float designWidth = kDesignWidth;
+    float designHeight = kDesignHeight;
+};
+
+// Whether a layout's timeline plays once or over and over.
+enum class Timeline { Once, Loop };
+
 class ReaderManager {
 public:
     static ReaderManager* getInstance();
     // The file's root node, scaled and placed; null when the file cannot be read.
-    eng::RefPtr<eng::Node> getNodeFromStudio(const std::string& file, int align, int scale, float designWidth,
-                                             float designHeight);
+    eng::RefPtr<eng::Node> getNodeFromStudio(const std::string& file, const LayoutFit& fit);
     // The same, with the file's timeline running on the root from frame 0.
-    eng::RefPtr<eng::Node> getActionNodeFromStudio(const std::string& file, int align, int scale, bool loop,
-                                                   float designWidth, float designHeight);
+    eng::RefPtr<eng::Node> getActionNodeFromStudio(const std::string& file, const LayoutFit& fit, Timeline timeline);
     // The fitting alone, on a node already loaded.
     static void fitNode(eng::Node* root, int align, int scale, float designWidth, float designHeight);
 

@@ -91,8 +91,9 @@ RefPtr<Sprite> DropView::makeDropImage(const std::string& imagePath) {
     return image;
 }
 
-void DropView::onDropBegin(Touch* touch, const std::string& imagePath, bool showSource, float rotation,
-                           float scaleFactor, bool withTrail) {
+void DropView::onDropBegin(Touch* touch, const DropStyle& style) {
+    const std::string& imagePath = style.image;
+    const float rotation = style.rotation, scaleFactor = style.scale;
     Node* source = getDropNode();
     if (!source && imagePath.empty()) {
         log("drag: no source node to copy");
@@ -119,10 +120,10 @@ void DropView::onDropBegin(Touch* touch, const std::string& imagePath, bool show
             .get());
     setDropingView(image.get());
 
-    if (source && !showSource) setSourceShown(this, source, false);
+    if (source && !style.showSource) setSourceShown(this, source, false);
 
     removeTrail();
-    if (withTrail) {
+    if (style.trail) {
         auto ribbon = MotionTrail::create(1.0f, 1.0f, 10.0f * s, Color3B::white(), "streak.png");
         ribbon->setPosition(image->getPosition());
         layer->addChild(ribbon.get());

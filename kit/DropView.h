@@ -12,6 +12,15 @@
 #include "app/BaseView.h"
 #include "engine/scene/Sprite.h"
 
+// How the carried picture looks and behaves.
+struct DropStyle {
+    std::string image{};      // a picture carried instead of a copy of the source ("": the copy)
+    bool showSource = false;  // the source stays visible while its copy is carried
+    float rotation = 0;       // the angle the picture settles at
+    float scale = 1.2f;       // how much it grows over the source's fitted size
+    bool trail = false;       // a motion trail follows it
+};
+
 class DropView : public BaseView {
 public:
     const char* typeName() const override { return "DropView"; }
@@ -21,11 +30,8 @@ public:
     virtual eng::Sprite* getDropingView() const { return DropingView.get(); }
     virtual void setDropingView(eng::Sprite* image) { DropingView = image; }
 
-    // Starts a drag of the source set with setDropNode. An empty `imagePath` drags
-    // a copy of the source; `rotation` is the angle the picture settles at and
-    // `scaleFactor` how much it grows over the source's fitted size.
-    void onDropBegin(eng::Touch* touch, const std::string& imagePath, bool showSource, float rotation,
-                     float scaleFactor, bool withTrail);
+    // Starts a drag of the source set with setDropNode.
+    void onDropBegin(eng::Touch* touch, const DropStyle& style = {});
     // Puts the dragged picture (and its trail) under the finger.
     void onDropMove(eng::Touch* touch);
     // Ends the drag: at once, or by the 0.3 s flight home (or off to the left).

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/DesignSize.h"
 #include "app/Layers.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Ease.h"
@@ -20,7 +21,7 @@ namespace {
 // Above the hints and the dragged picture.
 const int kOverlayZ = 200;
 // Tools stand this far beyond their place when they start to fly in (design units, as placed).
-const float kToolEntrance = 1024;
+const float kToolEntrance = kDesignWidth;
 
 // A picture centred on the window and stretched to cover it exactly.
 RefPtr<Sprite> addOverlay(const std::string& picture, uint8_t opacity) {

@@ -242,7 +242,7 @@ void ListView::onTouchCancelled(Touch* touch, Event* event) {
 
 void ListView::onListDropBegan(Touch* touch) {
     setDropNode(touchedIcon_.get());
-    onDropBegin(touch, "", false, 0, kDragScale, false);
+    onDropBegin(touch, {.scale = kDragScale});
 }
 
 void ListView::onListDropMoved(Touch* touch) { onDropMove(touch); }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/DesignSize.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Ease.h"
 #include "engine/actions/Instant.h"
@@ -94,9 +95,9 @@ void ToolView::addComeAction(int direction, bool blockTouches) {
     stopAllActions();
     Size win = Director::getInstance()->getWinSize();
     if (direction == COME_FROM_RIGHT)
-        setPositionX(kSlideDistance * win.width / 1024);
+        setPositionX(kSlideDistance * win.width / kDesignWidth);
     else if (direction == COME_FROM_BOTTOM)
-        setPositionY(-kSlideDistance * win.height / 680);
+        setPositionY(-kSlideDistance * win.height / kDesignHeight);
     else
         return;
     if (blockTouches) setTouchesOff(true);
@@ -111,9 +112,9 @@ void ToolView::addExitAction(int direction, bool blockTouches) {
     Size win = Director::getInstance()->getWinSize();
     Vec2 target;
     if (direction == EXIT_TO_RIGHT)
-        target = Vec2(kSlideDistance * win.width / 1024, 0);
+        target = Vec2(kSlideDistance * win.width / kDesignWidth, 0);
     else if (direction == EXIT_TO_BOTTOM)
-        target = Vec2(0, -kSlideDistance * win.height / 680);
+        target = Vec2(0, -kSlideDistance * win.height / kDesignHeight);
     else
         return;
     if (blockTouches) setTouchesOff(true);

@@ -22,7 +22,7 @@ enum TOOL_DROP_TYPE : int {
 
 class ToolView : public DropView {
 public:
-    // Slide distances are measured in design units of 1024 x 680.
+    // Slide distances are measured in design units (app/DesignSize.h).
     static constexpr float kSlideDistance = 400.0f;
     static constexpr double kSlideSeconds = 0.5;
     // A tap may wander this many points on each axis (not scaled to the screen).

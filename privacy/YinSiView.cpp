@@ -71,8 +71,7 @@ void translate(Node* board) {
 void YinSiView::onRun() {
     addGrayLayer();
     SoundManager::getInstance()->playEffect("yinsizhengce_res/tanchukuang.mp3");
-    RefPtr<Node> ui = ReaderManager::getInstance()->getNodeFromStudio("yinsizhengce_res/yinsi_view_heng.csb",
-                                                                      ALIGN_CENTER, SCALE_FIT, 1024, 680);
+    RefPtr<Node> ui = ReaderManager::getInstance()->getNodeFromStudio("yinsizhengce_res/yinsi_view_heng.csb", {ALIGN_CENTER, SCALE_FIT});
     if (ui) {
         setUINode(ui.get());
         addChild(ui.get());

@@ -13,8 +13,7 @@ Node* bubbles(Node* ui) { return ui ? ui->getChildByName("paopao") : nullptr; }
 }  // namespace
 
 void LanguagePaoPaoView::onRun() {
-    RefPtr<Node> ui = ReaderManager::getInstance()->getNodeFromStudio("language/language_paopao_heng.csb",
-                                                                      ALIGN_RIGHT_TOP, SCALE_FIT, 1024, 680);
+    RefPtr<Node> ui = ReaderManager::getInstance()->getNodeFromStudio("language/language_paopao_heng.csb", {ALIGN_RIGHT_TOP, SCALE_FIT});
     if (!ui) return;
     setUINode(ui.get());
     addChild(ui.get());
@@ -50,7 +49,7 @@ void LanguagePaoPaoView::onTouchEnded(Touch* touch, Event*) {
 void LanguageView::onRun() {
     addGrayLayer();
     RefPtr<Node> ui =
-        ReaderManager::getInstance()->getNodeFromStudio("language/language.csb", ALIGN_CENTER, SCALE_FIT, 1024, 680);
+        ReaderManager::getInstance()->getNodeFromStudio("language/language.csb", {ALIGN_CENTER, SCALE_FIT});
     if (!ui) return;
     setUINode(ui.get());
     addChild(ui.get());

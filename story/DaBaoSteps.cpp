@@ -76,23 +76,20 @@ const DaBaoMachine* daBaoMachineNamed(const std::string& name) {
 }
 
 void DaBaoView::changeStep(int value) {
-    step = value;
-    for (const StepRow& row : kSteps) {
-        if (row.step != value) continue;
-        switch (row.entry) {
-            case Entry::Ride: rideTo(row.rideTo); break;
-            case Entry::Guide: guideMachine(kMachines[row.machine].name); break;
-            case Entry::Press: pressMachine(kMachines[row.machine].name, kMachines[row.machine].dress); break;
-            case Entry::Finish: finish(); break;
-        }
-        return;
+    const StepRow* row = machine_.enter<StepRow>(value, kSteps);
+    if (!row) return;
+    switch (row->entry) {
+        case Entry::Ride: rideTo(row->rideTo); break;
+        case Entry::Guide: guideMachine(kMachines[row->machine].name); break;
+        case Entry::Press: pressMachine(kMachines[row->machine].name, kMachines[row->machine].dress); break;
+        case Entry::Finish: finish(); break;
     }
 }
 
 void DaBaoView::rideTo(float x) {
     Node* he = layoutChild(UINode, "he");
     Node* belt = layoutChild(UINode, "lvdai");
-    if (step == DABAO_BOX_IN) {
+    if (getStep() == DABAO_BOX_IN) {
         if (he) he->setPositionX(kEntryX);
         if (belt) belt->setPositionX(kEntryX);
     }
@@ -100,7 +97,7 @@ void DaBaoView::rideTo(float x) {
     if (belt) belt->runAction(MoveTo::create(kRideSeconds, Vec2(x, 0)));
     if (he) he->runAction(MoveTo::create(kRideSeconds, Vec2(x, 0)));
     // Timed on the view, so that a layout without the box still goes on.
-    int arrivedIn = step;
+    int arrivedIn = getStep();
     runAction(Sequence::create(DelayTime::create(kRideSeconds), CallFunc::create([this, arrivedIn] {
                                    SoundManager::getInstance()->stopLoopEffect(kBeltLoop);
                                    if (arrivedIn == DABAO_BOX_OUT)
@@ -113,7 +110,7 @@ void DaBaoView::guideMachine(const char* machine) {
     Node* options = layoutChild(UINode, machine, "tool");
     if (!options || options->getChildrenCount() == 0) {
         log("packaging: machine '%s' has no options to tap; the box goes on", machine);
-        changeStep(step + 1);
+        changeStep(getStep() + 1);
         return;
     }
     // Any option may be tapped; the hand only suggests one.
@@ -129,7 +126,7 @@ void DaBaoView::pressMachine(const char* machine, void (DaBaoView::*dress)()) {
         return DelayTime::create(seconds);
     };
     SoundManager* sound = SoundManager::getInstance();
-    int pressedIn = step;
+    int pressedIn = getStep();
     Node* runner = press ? press : this;
     runner->runAction(Sequence::create(
         CallFunc::create([sound] { sound->playEffect(kPressDown); }), travel(kPressDownSeconds, kPressDepth),

@@ -75,7 +75,7 @@ void DaBaoView::addHuDieJie() {
 
 bool DaBaoView::onTouchBegan(Touch* touch, Event*) {
     setClickNode(nullptr);
-    const DaBaoMachine* machine = daBaoMachineWaitingIn(step);
+    const DaBaoMachine* machine = daBaoMachineWaitingIn(getStep());
     Node* options = machine ? layoutChild(UINode, machine->name, "tool") : nullptr;
     if (!options) return false;
     for (const auto& option : options->getChildren()) {
@@ -95,7 +95,7 @@ void DaBaoView::onTouchEnded(Touch*, Event*) {
     Node* owner = container ? container->getParent() : nullptr;
     const DaBaoMachine* machine = owner ? daBaoMachineNamed(owner->getName()) : nullptr;
     // A second finger lifted after the first has already chosen changes nothing.
-    if (!machine || machine->pick != step) return;
+    if (!machine || machine->pick != getStep()) return;
     SoundManager::getInstance()->playClickToolDouDou();
     EffectManager::getInstance()->playToFlatToInit(option, 1, 1);
     HeadManager::getInstance()->removeClickHead();

@@ -6,6 +6,7 @@
 // box has left, the stage ends and the bar's "next" leads to delivery.
 
 #include "app/BaseView.h"
+#include "app/StepMachine.h"
 
 enum DABAO_STEP : int {
     DABAO_BOX_IN = 1,
@@ -37,7 +38,7 @@ public:
 
     // Stores the step and runs its entry; values outside 1..11 only store.
     void changeStep(int value);
-    int getStep() const { return step; }
+    int getStep() const { return machine_.getStep(); }
 
     // The finished piece in the box, over the placeholder of the order's kind.
     void addWuPin();
@@ -53,5 +54,5 @@ private:
     void finish();
     eng::Node* boxPart(const char* name) const;
 
-    int step = 0;
+    StepMachine machine_;
 };

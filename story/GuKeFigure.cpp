@@ -12,14 +12,13 @@
 using namespace eng;
 
 namespace {
-const Vec2 kOffStage(-1024, 70);
+const Vec2 kOffStage(-kDesignWidth, 70);
 const Vec2 kAtCounter(320, 70);
 constexpr double kWalkSeconds = 1;
 }  // namespace
 
 RefPtr<Node> loadGuKe(int number) {
-    RefPtr<Node> guke = ReaderManager::getInstance()->getNodeFromStudio(
-        "ygt_csb/dianmian_guke" + std::to_string(number) + ".csb", ALIGN_NONE, SCALE_NONE, 1024, 680);
+    RefPtr<Node> guke = ReaderManager::getInstance()->getNodeFromStudio("ygt_csb/dianmian_guke" + std::to_string(number) + ".csb", {ALIGN_NONE, SCALE_NONE});
     if (!guke) return nullptr;
     guke->setName("guke");
     if (Node* holding = layoutChild(guke.get(), "ren", "na")) holding->setVisible(false);

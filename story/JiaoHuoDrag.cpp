@@ -24,14 +24,14 @@ bool JiaoHuoView::isDragging() const { return getDropNode() != nullptr; }
 
 bool JiaoHuoView::onTouchBegan(Touch* touch, Event*) {
     setClickNode(nullptr);
-    if (step == JIAOHU_GIVE) {
+    if (getStep() == JIAOHU_GIVE) {
         Node* gift = layoutChild(UINode, "liwu");
         if (!getIsClickNode(gift, touch->getLocation())) return false;
         setDropNode(gift);
-        onDropBegin(touch, "", false, 0, kDragScale, false);
+        onDropBegin(touch, {.scale = kDragScale});
         return true;
     }
-    if (step == JIAOHU_THANK) {
+    if (getStep() == JIAOHU_THANK) {
         Node* bubble = layoutChild(UINode, "duihua");
         if (!isBubbleReady(bubble)) return false;
         setClickNode(bubble);

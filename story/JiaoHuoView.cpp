@@ -32,7 +32,7 @@ constexpr double kStepEndAfter = 0.5;
 constexpr double kWalkOutAfter = 1;
 constexpr double kWalkOutSeconds = 1;
 // Off the stage on the left, on the floor she walked in on.
-constexpr float kOffStageX = -1024;
+constexpr float kOffStageX = -kDesignWidth;
 constexpr int kThanks = 3;
 
 struct StepEntry {
@@ -86,9 +86,7 @@ void JiaoHuoView::changeStep(int value) {
         {JIAOHU_LEAVE, &JiaoHuoView::leave},
     };
     // clang-format on
-    step = value;
-    for (const StepEntry& entry : kEntries)
-        if (entry.step == value) (this->*entry.enter)();
+    if (const StepEntry* entry = machine_.enter<StepEntry>(value, kEntries)) (this->*entry->enter)();
 }
 
 Node* JiaoHuoView::getHands() const {

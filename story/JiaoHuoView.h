@@ -4,6 +4,7 @@
 // hands, she thanks the shop, and a tap on her bubble sends her away with a
 // celebration; the shop hall follows at once, without the loading screen.
 
+#include "app/StepMachine.h"
 #include "kit/DropView.h"
 
 enum JIAOHU_STEP : int {
@@ -28,7 +29,7 @@ public:
     void addGuKe();
     // Stores the step and runs its entry.
     void changeStep(int value);
-    int getStep() const { return step; }
+    int getStep() const { return machine_.getStep(); }
 
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
@@ -47,5 +48,5 @@ private:
     void deliver(eng::Node* hands);
     bool isDragging() const;
 
-    int step = 0;
+    StepMachine machine_;
 };

@@ -41,7 +41,7 @@ void JuQingView::onRun() {
 void JuQingView::addDuiHua1() {
     if (Node* nv = layoutChild(UINode, "nv")) {
         nv->setVisible(true);
-        nv->setPositionX(1024);
+        nv->setPositionX(kDesignWidth);
         nv->runAction(MoveTo::create(kWalkSeconds, Vec2(0, 0)));
     }
     Node* bubble = layoutChild(UINode, "duihua");

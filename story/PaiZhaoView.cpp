@@ -34,8 +34,7 @@ void PaiZhaoView::onExit() {
 }
 
 void PaiZhaoView::addFrame() {
-    RefPtr<Node> frame = ReaderManager::getInstance()->getActionNodeFromStudio(kFrameLayout, ALIGN_CENTER_TOP,
-                                                                               SCALE_COVER, true, 1024, 680);
+    RefPtr<Node> frame = ReaderManager::getInstance()->getActionNodeFromStudio(kFrameLayout, {ALIGN_CENTER_TOP, SCALE_COVER}, Timeline::Loop);
     if (!frame) return;  // logged by the reader; the moment goes on without its frame
     setUINode(frame.get());
     addChild(frame.get());

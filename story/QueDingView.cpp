@@ -46,7 +46,7 @@ Node* findNamed(Node* root, const std::string& name) {
     return root->findDescendant([&name](Node* n) { return n->getName() == name; });
 }
 
-float fitScale() { return ScreenManager::getInstance()->getScreenSmallScale(1024, 680); }
+float fitScale() { return ScreenManager::getInstance()->getScreenSmallScale(kDesignWidth, kDesignHeight); }
 
 }  // namespace
 
@@ -65,7 +65,7 @@ QueDingView* QueDingView::addToRootScene() {
 void QueDingView::onRun() {
     addGrayLayer();
     RefPtr<Node> ui =
-        ReaderManager::getInstance()->getActionNodeFromStudio(kLayout, ALIGN_CENTER, SCALE_FIT, true, 1024, 680);
+        ReaderManager::getInstance()->getActionNodeFromStudio(kLayout, {ALIGN_CENTER, SCALE_FIT}, Timeline::Loop);
     if (ui) {  // a missing layout has been logged by the reader; the popup then only dims
         setUINode(ui.get());
         addChild(ui.get());

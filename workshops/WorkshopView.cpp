@@ -12,10 +12,6 @@
 
 using namespace eng;
 
-namespace {
-constexpr float kDesignWidth = 1024, kDesignHeight = 680;
-}
-
 void WorkshopView::onRun() {
     if (ButtonLayer* bar = ButtonLayer::getInstance()) bar->setNextVisible(false);
     if (!loadLayouts(kind().background, kind().workArea)) return;
@@ -25,14 +21,12 @@ void WorkshopView::onRun() {
 }
 
 void WorkshopView::changeStep(int step) {
-    Step = step;
-    if (const WorkshopStep* r = row(step)) r->enter(*this);
+    if (const StepRow* r = machine_.enter<StepRow>(step, steps())) r->kind->enter(*this);
 }
 
 const WorkshopStep* WorkshopView::row(int step) const {
-    for (const StepRow& r : steps())
-        if (r.step == step) return r.kind.get();
-    return nullptr;
+    const StepRow* r = StepMachine::rowOf<StepRow>(step, steps());
+    return r ? r->kind.get() : nullptr;
 }
 
 int WorkshopView::getChoice(const std::string& field) const {
@@ -41,17 +35,17 @@ int WorkshopView::getChoice(const std::string& field) const {
 }
 
 int WorkshopView::stepAfterPicker(PickerKind) const {
-    const WorkshopStep* r = row(Step);
+    const WorkshopStep* r = row(getStep());
     return r ? r->next() : 0;
 }
 
 std::string WorkshopView::pickerField(PickerKind, const std::string& own) const {
-    const WorkshopStep* r = row(Step);
+    const WorkshopStep* r = row(getStep());
     return r && r->field() ? r->field() : own;
 }
 
 int WorkshopView::stepAfterList(ListKind) const {
-    const WorkshopStep* r = row(Step);
+    const WorkshopStep* r = row(getStep());
     return r ? r->next() : 0;
 }
 
@@ -67,12 +61,12 @@ Node* WorkshopView::part(const std::string& path) const {
 bool WorkshopView::loadLayouts(const std::string& background, const std::string& workArea) {
     ReaderManager* reader = ReaderManager::getInstance();
     if (RefPtr<Node> bg =
-            reader->getNodeFromStudio(background, ALIGN_CENTER, SCALE_COVER, kDesignWidth, kDesignHeight)) {
+            reader->getNodeFromStudio(background, {ALIGN_CENTER, SCALE_COVER})) {
         setUIBgNode(bg.get());
         addChild(bg.get());
     }
     RefPtr<Node> ui =
-        reader->getActionNodeFromStudio(workArea, ALIGN_CENTER, SCALE_FIT, true, kDesignWidth, kDesignHeight);
+        reader->getActionNodeFromStudio(workArea, {ALIGN_CENTER, SCALE_FIT}, Timeline::Loop);
     if (!ui) {
         log("%s: no work area %s, the workshop stays empty", typeName(), workArea.c_str());
         return false;
@@ -97,11 +91,11 @@ void WorkshopView::after(double seconds, std::function<void()> then) {
 
 bool WorkshopView::onTouchBegan(Touch* touch, Event*) {
     setClickNode(nullptr);
-    const WorkshopStep* r = row(Step);
+    const WorkshopStep* r = row(getStep());
     if (const char* button = r ? r->button() : nullptr) {
         Node* node = part(button);
         if (!node || !getIsClickNode(node, touch->getLocation())) return false;
-        pressedStep_ = Step;
+        pressedStep_ = getStep();
         setClickNode(node);
         return true;
     }
@@ -110,9 +104,9 @@ bool WorkshopView::onTouchBegan(Touch* touch, Event*) {
     if (!pick || !getIsClickNode(pick, touch->getLocation())) return false;
     Node* carried = *tool->carried ? part(tool->carried) : pick;
     if (!carried) return false;
-    grabbedStep_ = Step;
+    grabbedStep_ = getStep();
     setDropNode(carried);
-    onDropBegin(touch, tool->image, false, 0, kDragScale, false);
+    onDropBegin(touch, {.image = tool->image, .scale = kDragScale});
     if (Sprite* image = getDropingView(); image && tool->ownAnchor) image->setAnchorPoint(carried->getAnchorPoint());
     r->picked(*this);
     return true;
@@ -133,7 +127,7 @@ void WorkshopView::onTouchEnded(Touch* touch, Event*) {
     if (getClickNode()) {
         // A button counts on release wherever the finger is by then.
         setClickNode(nullptr);
-        if (const WorkshopStep* r = row(pressedStep_); r && pressedStep_ == Step) r->pressed(*this);
+        if (const WorkshopStep* r = row(pressedStep_); r && pressedStep_ == getStep()) r->pressed(*this);
         return;
     }
     if (!getDropNode()) return;
@@ -143,7 +137,7 @@ void WorkshopView::onTouchEnded(Touch* touch, Event*) {
 
 void WorkshopView::describe(JsonWriter& out) const {
     DropView::describe(out);
-    out.field("step", Step);
+    out.field("step", getStep());
     for (const auto& [field, tag] : Choices) out.field(field, tag);
     out.field("decoration_counter", getDecorationCounter());
 }

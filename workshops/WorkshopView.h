@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 
+#include "app/StepMachine.h"
 #include "kit/DropView.h"
 #include "kit/PickerHost.h"
 #include "kit/lists/ListHost.h"
@@ -30,7 +31,7 @@ public:
 
     // Stores the step first, then runs its entry actions (none for a step the table lacks).
     void changeStep(int step) override;
-    int getStep() const override { return Step; }
+    int getStep() const override { return machine_.getStep(); }
     void setChoice(const std::string& field, int tag) override { Choices[field] = tag; }
     // 0 for a field no picker has written yet.
     int getChoice(const std::string& field) const override;
@@ -78,12 +79,12 @@ protected:
     // its timeline looping) for the design size. False when the work area is missing.
     bool loadLayouts(const std::string& background, const std::string& workArea);
 
-    int Step = 0;
     std::map<std::string, int> Choices;
 
 private:
     const WorkshopStep* row(int step) const;
 
+    StepMachine machine_;
     // The step whose tool the current drag carries (the step may move on meanwhile).
     int grabbedStep_ = 0;
     // The step whose button the current touch pressed.

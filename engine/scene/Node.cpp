@@ -126,6 +126,19 @@ Node* Node::getChildByName(const std::string& name) const {
     return nullptr;
 }
 
+Node* Node::getChildByPath(std::string_view path) const {
+    if (path.empty()) return nullptr;
+    const Node* node = this;
+    while (node) {
+        size_t slash = path.find('/');
+        Node* child = node->getChildByName(std::string(path.substr(0, slash)));
+        if (slash == std::string_view::npos) return child;
+        node = child;
+        path.remove_prefix(slash + 1);
+    }
+    return nullptr;
+}
+
 Node* Node::getChildByTag(int tag) const {
     for (const auto& c : getChildren())
         if (c->tag_ == tag) return c.get();

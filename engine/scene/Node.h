@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -44,6 +45,9 @@ public:
     const std::vector<RefPtr<Node>>& getChildren() const;
     size_t getChildrenCount() const { return children_.size(); }
     Node* getChildByName(const std::string& name) const;
+    // Children by names joined by "/", one level each ("yuanshi/jia_zuo"); null
+    // as soon as a level is missing, and for an empty path.
+    Node* getChildByPath(std::string_view path) const;
     Node* getChildByTag(int tag) const;
     // Depth-first search below this node (not including it).
     Node* findDescendant(const std::function<bool(Node*)>& match) const;

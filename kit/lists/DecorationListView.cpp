@@ -10,8 +10,7 @@
 using namespace eng;
 
 void DecorationListView::onRun() {
-    RefPtr<Node> ui = ReaderManager::getInstance()->getActionNodeFromStudio("ygt_csb/list.csb", ALIGN_RIGHT_CENTER,
-                                                                            SCALE_FIT, true, 1024, 680);
+    RefPtr<Node> ui = ReaderManager::getInstance()->getActionNodeFromStudio("ygt_csb/list.csb", {ALIGN_RIGHT_CENTER, SCALE_FIT}, Timeline::Loop);
     // Without its layout the list has no table; the workshop waits, but nothing breaks.
     if (!ui) ui = Node::create();
     setUINode(ui.get());

@@ -20,20 +20,9 @@ bool isSlot(const ListRow& row, const Node* child) {
 
 }  // namespace
 
-Node* nodeAtPath(Node* root, const char* path) {
-    Node* node = root;
-    std::string rest = path;
-    while (node && !rest.empty()) {
-        size_t slash = rest.find('/');
-        node = node->getChildByName(rest.substr(0, slash));
-        rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
-    }
-    return node;
-}
-
 std::vector<Node*> decorationHolders(const ListRow& row, Node* root) {
     std::vector<Node*> out;
-    Node* holders = nodeAtPath(root, row.holders);
+    Node* holders = root ? root->getChildByPath(row.holders) : nullptr;
     if (!holders) return out;
     for (const auto& child : holders->getChildren())
         if (!row.visibleHoldersOnly || child->isVisible()) out.push_back(child.get());

@@ -19,6 +19,3 @@ std::vector<eng::Node*> allDecorationSlots(const ListRow& row, eng::Node* root);
 bool decorationsComplete(const ListRow& row, eng::Node* root);
 // A guide ring of `factor` on every slot, as a workshop does before it opens the list.
 void markDecorationSlots(ListKind kind, eng::Node* root, float factor);
-
-// The node at child names joined by "/" under `root`, or null.
-eng::Node* nodeAtPath(eng::Node* root, const char* path);

@@ -10,7 +10,7 @@ using namespace eng;
 
 void PickerView::onRun() {
     RefPtr<Node> ui =
-        ReaderManager::getInstance()->getActionNodeFromStudio(row_.sceneFile, row_.align, SCALE_FIT, true, 1024, 680);
+        ReaderManager::getInstance()->getActionNodeFromStudio(row_.sceneFile, {row_.align, SCALE_FIT}, Timeline::Loop);
     // Without its layout the panel stays empty but still slides, so the workshop is not stuck behind it.
     if (!ui) ui = Node::create();
     setUINode(ui.get());

@@ -14,7 +14,7 @@ bool XiangLianYuanShiView::onToolDropBegan(Touch* touch) {
     Node* stone = getClickNode();
     if (!stone || stone->getName() != getRow().optionKey) return false;
     setDropNode(stone);
-    onDropBegin(touch, "", false, 0, kDragScale, false);
+    onDropBegin(touch, {.scale = kDragScale});
     if (Node* place = getPlace()) HeadManager::getInstance()->addParticleGuideHead(place, 1);
     return true;
 }

@@ -107,6 +107,22 @@ TEST_F(EngineTest, ChildrenOrderByZThenArrivalAndLookups) {
     EXPECT_EQ(parent->getChildByName("zz"), nullptr);
 }
 
+TEST_F(EngineTest, ChildByPathFollowsOneLevelPerName) {
+    auto root = Node::create();
+    auto station = Node::create();
+    auto jaw = Node::create();
+    station->addChild(jaw.get(), 0, "jia_zuo");
+    root->addChild(station.get(), 0, "yuanshi");
+    struct Case {
+        const char* path;
+        Node* found;
+    } cases[] = {
+        {"yuanshi", station.get()}, {"yuanshi/jia_zuo", jaw.get()}, {"jia_zuo", nullptr},
+        {"yuanshi/nowhere", nullptr}, {"nowhere/jia_zuo", nullptr}, {"yuanshi/", nullptr}, {"", nullptr},
+    };
+    for (const Case& c : cases) EXPECT_EQ(root->getChildByPath(c.path), c.found) << c.path;
+}
+
 TEST_F(EngineTest, OpacityAndColourCascadeDownTheTree) {
     auto parent = Node::create();
     parent->setOpacity(128);

@@ -35,7 +35,7 @@ public:
         ++touchesBegun;
         if (!getIsClickNode(tool, touch->getLocation())) return false;
         setDropNode(tool);
-        onDropBegin(touch, imagePath, false, rotation, 1.2f, withTrail);
+        onDropBegin(touch, {.image = imagePath, .rotation = rotation, .scale = 1.2f, .trail = withTrail});
         return true;
     }
     void onTouchMoved(Touch* touch, Event*) override {
@@ -254,7 +254,7 @@ TEST_F(DropCopy, ASourceThatIsNoSpriteDragsAnEmptySpriteOfItsSize) {
     group->addChild(piece.get());
     view->setDropNode(group.get());
     Touch touch(0, {10, 10});
-    view->onDropBegin(&touch, "", false, 0, 1.2f, false);
+    view->onDropBegin(&touch, {.scale = 1.2f});
     ASSERT_TRUE(image());
     EXPECT_FALSE(image()->getTexture());
     EXPECT_EQ(image()->getContentSize(), Size(120, 60));

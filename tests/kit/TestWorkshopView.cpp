@@ -19,7 +19,7 @@ struct Celebrate {
 
 void TestWorkshopView::onRun() {
     RefPtr<Node> layout =
-        ReaderManager::getInstance()->getNodeFromStudio(kind().workArea, ALIGN_CENTER, SCALE_FIT, 1024, 680);
+        ReaderManager::getInstance()->getNodeFromStudio(kind().workArea, {ALIGN_CENTER, SCALE_FIT});
     if (!layout) return;
     setUINode(layout.get());
     addChild(layout.get());

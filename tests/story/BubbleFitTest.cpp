@@ -39,7 +39,7 @@ protected:
             for (const std::string& id : lines.textIds) {
                 SCOPED_TRACE(std::string(languageInfo(language)->fileWord) + " " + id);
                 RefPtr<Node> layout =
-                    ReaderManager::getInstance()->getNodeFromStudio(lines.layout, ALIGN_NONE, SCALE_NONE, 1024, 680);
+                    ReaderManager::getInstance()->getNodeFromStudio(lines.layout, {ALIGN_NONE, SCALE_NONE});
                 ASSERT_TRUE(layout);
                 Node* bubble = layoutChild(layout.get(), lines.bubble);
                 ASSERT_TRUE(bubble);

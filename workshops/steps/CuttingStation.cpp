@@ -9,7 +9,6 @@
 #include "engine/actions/Interval.h"
 #include "engine/base/Log.h"
 #include "kit/ParManager.h"
-#include "kit/lists/DecorationSlots.h"
 #include "state/SoundManager.h"
 #include "workshops/SlotState.h"
 #include "workshops/WorkshopView.h"
@@ -56,7 +55,7 @@ void Hammering::enter(WorkshopView& shop) const {
     if (Node* crusted = shop.part(stone); crusted && !crusted->getChildren().empty())
         crusted->getChildren().front()->setVisible(false);
     RefPtr<Node> blows =
-        ReaderManager::getInstance()->getActionNodeFromStudio(animation, ALIGN_NONE, SCALE_NONE, false, 1024, 680);
+        ReaderManager::getInstance()->getActionNodeFromStudio(animation, {ALIGN_NONE, SCALE_NONE}, Timeline::Once);
     WorkshopView* view = &shop;
     int then = next;
     if (!blows) {
@@ -67,7 +66,7 @@ void Hammering::enter(WorkshopView& shop) const {
     Node* raw = blows.get();
     auto blow = [this, raw] {
         SoundManager::getInstance()->playEffect(sound);
-        Node* at = nodeAtPath(raw, chips);
+        Node* at = raw->getChildByPath(chips);
         if (!at) {
             log("Hammering: the hammer animation has no %s for the chips", chips);
             at = raw;

@@ -60,7 +60,7 @@ void Pouring::enter(WorkshopView& shop) const {
         view->changeStep(next);
     };
     RefPtr<Node> pour =
-        ReaderManager::getInstance()->getActionNodeFromStudio(animation, ALIGN_NONE, SCALE_NONE, false, 1024, 680);
+        ReaderManager::getInstance()->getActionNodeFromStudio(animation, {ALIGN_NONE, SCALE_NONE}, Timeline::Once);
     if (!pour) {
         shop.after(seconds, done);
         return;

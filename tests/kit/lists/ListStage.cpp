@@ -16,7 +16,7 @@
 using namespace eng;
 
 void ListTestWorkshop::onRun() {
-    RefPtr<Node> ui = ReaderManager::getInstance()->getNodeFromStudio(layout_, ALIGN_CENTER, SCALE_FIT, 1024, 680);
+    RefPtr<Node> ui = ReaderManager::getInstance()->getNodeFromStudio(layout_, {ALIGN_CENTER, SCALE_FIT});
     if (!ui) ui = Node::create();
     setUINode(ui.get());
     addChild(ui.get());
@@ -27,7 +27,7 @@ bool ListTestWorkshop::onTouchBegan(Touch*, Event*) {
     return false;
 }
 
-Node* ListTestWorkshop::part(const std::string& path) const { return nodeAtPath(getUINode(), path.c_str()); }
+Node* ListTestWorkshop::part(const std::string& path) const { return getUINode() ? getUINode()->getChildByPath(path) : nullptr; }
 
 void ListStage::SetUp() {
     EffectStage::SetUp();

@@ -24,8 +24,7 @@ class RecordingList : public ListView {
 public:
     RecordingList(std::string layout, int count) : layout_(std::move(layout)), count_(count) {}
     void onRun() override {
-        RefPtr<Node> ui = ReaderManager::getInstance()->getActionNodeFromStudio(layout_, ALIGN_RIGHT_CENTER, SCALE_FIT,
-                                                                                true, 1024, 680);
+        RefPtr<Node> ui = ReaderManager::getInstance()->getActionNodeFromStudio(layout_, {ALIGN_RIGHT_CENTER, SCALE_FIT}, Timeline::Loop);
         if (!ui) ui = Node::create();
         setUINode(ui.get());
         addChild(ui.get());

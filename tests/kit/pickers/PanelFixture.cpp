@@ -15,7 +15,7 @@ using namespace eng;
 
 void PickerTestWorkshop::onRun() {
     RefPtr<Node> ui =
-        ReaderManager::getInstance()->getNodeFromStudio("workshop.csb", ALIGN_CENTER, SCALE_FIT, 1024, 680);
+        ReaderManager::getInstance()->getNodeFromStudio("workshop.csb", {ALIGN_CENTER, SCALE_FIT});
     setUINode(ui.get());
     addChild(ui.get());
 }

@@ -16,7 +16,7 @@ class RecordingToolView : public ToolView {
 public:
     void onRun() override {
         RefPtr<Node> ui =
-            ReaderManager::getInstance()->getNodeFromStudio("tools.csb", ALIGN_RIGHT_CENTER, SCALE_FIT, 1024, 680);
+            ReaderManager::getInstance()->getNodeFromStudio("tools.csb", {ALIGN_RIGHT_CENTER, SCALE_FIT});
         setUINode(ui.get());
         addChild(ui.get());
         addComeAction(COME_FROM_RIGHT, true);

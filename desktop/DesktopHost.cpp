@@ -109,7 +109,8 @@ void DesktopHost::tell(const char* id, const std::string& path) {
         eng::logWarning("host: no text '%s' in the language table", id);
         return;
     }
-    if (size_t at = text.find("{path}"); at != std::string::npos) text.replace(at, 6, path);
+    // The path reads left to right inside any sentence, Arabic too (a first-strong isolate).
+    if (size_t at = text.find("{path}"); at != std::string::npos) text.replace(at, 6, "\u2068" + path + "\u2069");
     if (notice_) notice_(text);
 }
 

@@ -235,7 +235,8 @@ protected:
 TEST_F(DesktopHostNoticeTest, ThePlayerIsToldWhereTheScreenshotWentInTheirLanguage) {
     speak(LANGUAGE_YINGYU);
     DesktopHost host = makeHost();
-    std::string folder = fs::path(savedPicture(host)).parent_path().string();
+    // The path sits in a left-to-right isolate, so it reads right inside Arabic too.
+    std::string folder = "\u2068" + fs::path(savedPicture(host)).parent_path().string() + "\u2069";
     host.callVoid("savePrintScreen");
     speak(LANGUAGE_DEYU);
     host.callVoid("savePrintScreen");
@@ -253,8 +254,8 @@ TEST_F(DesktopHostNoticeTest, AnEmailIsReportedOpenOnlyWhenTheHelperSucceeded) {
     EXPECT_FALSE(logged("e-mail opened"));
     EXPECT_TRUE(logged("could not open an e-mail for " + picture));
     ASSERT_EQ(told_.size(), 1u);
-    EXPECT_EQ(told_[0], "No e-mail program could be opened. Your picture is in " +
-                            fs::path(picture).parent_path().string());
+    EXPECT_EQ(told_[0], "No e-mail program could be opened. Your picture is in \u2068" +
+                            fs::path(picture).parent_path().string() + "\u2069");
 
     helpersSucceed_ = true;
     host.callVoid("sendEmailPrintScreen");

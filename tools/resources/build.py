@@ -11,10 +11,11 @@ the sources no longer produce are removed from the output.
 
 import argparse
 import json
+import multiprocessing
 import os
 import sys
 import time
-from concurrent.futures import ThreadPoolExecutor
+from concurrent.futures import ProcessPoolExecutor
 
 # Keep the source folders free of __pycache__.
 sys.dont_write_bytecode = True
@@ -66,6 +67,25 @@ def remove_stale(out, old, current):
             folder = os.path.dirname(folder)
 
 
+# What the forked workers make: set just before the pool starts.
+_JOB = {}
+
+
+def _make(index):
+    p = _JOB["todo"][index]
+    target = os.path.join(_JOB["out"], p.name)
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    tmp = target + ".part"
+    try:
+        p.make(tmp, _JOB["tools"])
+        os.replace(tmp, target)
+        return None
+    except Exception as e:  # one bad product must not stop the others
+        if os.path.exists(tmp):
+            os.remove(tmp)
+        return str(e) or type(e).__name__
+
+
 def main(argv):
     args = parse_args(argv)
     sources, out, state_dir = (os.path.abspath(p) for p in (args.sources, args.out, args.state))
@@ -88,23 +108,13 @@ def main(argv):
     failures = []
     started = time.monotonic()
 
-    def make(p):
-        target = os.path.join(out, p.name)
-        os.makedirs(os.path.dirname(target), exist_ok=True)
-        tmp = target + ".part"
-        try:
-            p.make(tmp, tools)
-            os.replace(tmp, target)
-            return p, None
-        except Exception as e:  # one bad product must not stop the others
-            if os.path.exists(tmp):
-                os.remove(tmp)
-            return p, e
-
-    # Slow products first, so the pool is not left waiting on one at the end.
+    # Slow products first, so the pool is not left waiting on one at the end. Separate
+    # processes, not threads: the sound synthesis is Python arithmetic, which threads
+    # would run one at a time. Forked workers inherit the list and pick products by index.
     todo.sort(key=lambda p: -p.cost)
-    with ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        for p, error in pool.map(make, todo):
+    _JOB.update(todo=todo, out=out, tools=tools)
+    with ProcessPoolExecutor(max_workers=max(1, args.jobs), mp_context=multiprocessing.get_context("fork")) as pool:
+        for p, error in zip(todo, pool.map(_make, range(len(todo)), chunksize=1)):
             if error is None:
                 new[p.name] = p.key
                 if args.verbose:

@@ -1,5 +1,7 @@
 // The driver's commands that observe: screenshots, scene dumps and printed facts.
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +13,7 @@
 #include "engine/driver/SceneDump.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -72,6 +75,14 @@ void printTree(const Driver& d, Node* n, int depth) {
     for (const auto& c : n->getChildren()) printTree(d, c.get(), depth + 1);
 }
 
+// The process's resident memory (Linux), 0 where it cannot be read.
+double residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
 // Draws the screen twice, with and without the fill savings: layers drawn per pixel of the window.
 std::string describeOverdraw(Director& director, Renderer& r) {
     Size win = director.getWinSize();
@@ -114,6 +125,15 @@ void registerDriverQueryCommands(Driver& driver) {
             return false;
         }
         d.out(describeOverdraw(*director, *r));
+        return true;
+    });
+    d.addPrinter("memory", "", [&d](const Driver::Args&, std::string&) {
+        TextureCache* cache = Director::getInstance()->getTextureCache();
+        char line[160];
+        std::snprintf(line, sizeof line, "memory rss=%.1fMiB pictures=%zu decoded=%.1fMiB unused=%.1fMiB",
+                      residentBytes() / 1048576.0, cache->count(), cache->byteSize() / 1048576.0,
+                      cache->unusedByteSize() / 1048576.0);
+        d.out(line);
         return true;
     });
     d.addCommand("fill-saving", 1, 1, "on|off", [](const Driver::Args& a, std::string& error) {

@@ -1,13 +1,16 @@
-// Drawing through the scene graph against raw SDL geometry on the same OpenGL
-// back-end, and the cost of the action system and of an empty frame.
-// Run: build/bench/trinketta_bench (needs no display: it uses the offscreen video driver).
+// Drawing through the scene graph against raw SDL geometry doing the same work
+// (the same rotated, faded quads rebuilt every frame) on the same OpenGL
+// back-end; an empty frame that clears and presents; the action system.
+// Run: build/bench/trinketta_bench (no display needed: offscreen OpenGL).
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Interval.h"
@@ -19,21 +22,25 @@
 #include "engine/scene/Sprite.h"
 
 using namespace eng;
+using namespace bench;
 
-namespace {
+namespace bench {
 
-constexpr int kWidth = 1024, kHeight = 680;
-
-// One offscreen OpenGL display for the whole run.
 bool ensureDisplay() {
     Director* d = Director::getInstance();
-    if (d->getDisplay() && d->getDisplay()->kind() == DisplayKind::HeadlessGL) return true;
+    if (d->getDisplay() && d->getDisplay()->kind() != DisplayKind::Headless) return true;
+    const char* window = std::getenv("TRINKETTA_BENCH_WINDOW");
+    DisplayKind kind = window && *window == '1' ? DisplayKind::Window : DisplayKind::HeadlessGL;
     std::string error;
-    auto display = Display::open(DisplayKind::HeadlessGL, Size(kWidth, kHeight), "bench", error);
+    auto display = Display::open(kind, Size(kWidth, kHeight), "Trinketta bench", error);
     if (!display) return false;
     d->setDisplay(std::move(display));
     return true;
 }
+
+}  // namespace bench
+
+namespace {
 
 Texture* benchTexture() {
     TextureCache* cache = Director::getInstance()->getTextureCache();
@@ -48,70 +55,105 @@ Texture* benchTexture() {
     return cache->addImage(img, "bench/quad");
 }
 
-// Waits for the GPU so each iteration measures finished work.
-void sync(SDL_Renderer* r) {
-    Uint32 pixel;
-    SDL_Rect one{0, 0, 1, 1};
-    SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+// One sprite's place, turn and fade, the same for both sides of the comparison.
+struct Placement {
+    float x, y, degrees;
+    uint8_t alpha;
+};
+
+std::vector<Placement> placements(int n) {
+    std::srand(7);
+    std::vector<Placement> out(static_cast<size_t>(n));
+    for (auto& p : out) {
+        p.x = static_cast<float>(std::rand() % kWidth);
+        p.y = static_cast<float>(std::rand() % kHeight);
+        p.degrees = static_cast<float>(std::rand() % 360);
+        p.alpha = static_cast<uint8_t>(128 + std::rand() % 128);
+    }
+    return out;
+}
+
+// A frame of each iteration; every kBatch frames the GPU is waited for.
+template <typename Frame>
+void runFrames(benchmark::State& state, SDL_Renderer* device, Frame frame) {
+    CpuCounters cpu;
+    int inBatch = 0;
+    for (auto _ : state) {
+        frame();
+        if (++inBatch == kBatch) {
+            finishGpu(device);
+            inBatch = 0;
+        }
+    }
+    finishGpu(device);
+    cpu.report(state);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void BM_SceneGraphSprites(benchmark::State& state) {
-    if (!ensureDisplay()) {
-        state.SkipWithError("no offscreen OpenGL display");
-        return;
-    }
+    if (!ensureDisplay()) return state.SkipWithError("no OpenGL display");
     Director* d = Director::getInstance();
     auto scene = Scene::create();
-    std::srand(7);
-    for (int i = 0; i < state.range(0); ++i) {
+    for (const Placement& p : placements(static_cast<int>(state.range(0)))) {
         auto s = Sprite::createWithTexture(benchTexture());
-        s->setPosition(static_cast<float>(std::rand() % kWidth), static_cast<float>(std::rand() % kHeight));
-        s->setRotation(static_cast<float>(std::rand() % 360));
-        s->setOpacity(static_cast<uint8_t>(128 + std::rand() % 128));
+        s->setPosition(p.x, p.y);
+        s->setRotation(p.degrees);
+        s->setOpacity(p.alpha);
         scene->addChild(s.get());
     }
     d->runWithScene(scene.get());
-    Renderer* r = d->getRenderer();
-    for (auto _ : state) {
-        d->drawScene();
-        sync(r->device());
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    runFrames(state, d->getRenderer()->device(), [d] { d->drawScene(); });
     d->runWithScene(nullptr);
 }
 BENCHMARK(BM_SceneGraphSprites)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The same quads straight into SDL: corners turned about each centre and the
+// vertices rebuilt every frame, as the scene graph does, then one geometry call.
 void BM_RawGeometry(benchmark::State& state) {
-    if (!ensureDisplay()) {
-        state.SkipWithError("no offscreen OpenGL display");
-        return;
-    }
-    Renderer* r = Director::getInstance()->getRenderer();
-    SDL_Renderer* dev = r->device();
+    if (!ensureDisplay()) return state.SkipWithError("no OpenGL display");
+    SDL_Renderer* dev = Director::getInstance()->getRenderer()->device();
     SDL_Texture* tex = benchTexture()->deviceTexture(dev);
-    int n = static_cast<int>(state.range(0));
-    std::vector<SDL_Vertex> v(static_cast<size_t>(n) * 4);
-    std::vector<int> idx(static_cast<size_t>(n) * 6);
-    std::srand(7);
-    for (int i = 0; i < n; ++i) {
-        float x = static_cast<float>(std::rand() % kWidth), y = static_cast<float>(std::rand() % kHeight);
-        Uint8 a = static_cast<Uint8>(128 + std::rand() % 128);
-        const float corners[4][4] = {{x, y, 0, 0}, {x + 32, y, 1, 0}, {x, y + 32, 0, 1}, {x + 32, y + 32, 1, 1}};
-        for (int k = 0; k < 4; ++k)
-            v[static_cast<size_t>(i) * 4 + k] = {
-                {corners[k][0], corners[k][1]}, {255, 255, 255, a}, {corners[k][2], corners[k][3]}};
-        const int order[6] = {0, 1, 2, 2, 1, 3};
-        for (int k = 0; k < 6; ++k) idx[static_cast<size_t>(i) * 6 + k] = i * 4 + order[k];
-    }
-    for (auto _ : state) {
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    const std::vector<Placement> at = placements(static_cast<int>(state.range(0)));
+    std::vector<SDL_Vertex> v(at.size() * 4);
+    std::vector<int> idx(at.size() * 6);
+    runFrames(state, dev, [&] {
         SDL_SetRenderDrawColor(dev, 0, 0, 0, 255);
         SDL_RenderClear(dev);
+        for (size_t i = 0; i < at.size(); ++i) {
+            const Placement& p = at[i];
+            float r = -p.degrees * static_cast<float>(M_PI) / 180, c = std::cos(r), s = std::sin(r);
+            const float corner[4][4] = {{-16, -16, 0, 1}, {16, -16, 1, 1}, {-16, 16, 0, 0}, {16, 16, 1, 0}};
+            for (int k = 0; k < 4; ++k) {
+                float x = p.x + corner[k][0] * c - corner[k][1] * s, y = p.y + corner[k][0] * s + corner[k][1] * c;
+                v[i * 4 + k] = {{x, kHeight - y}, {255, 255, 255, p.alpha}, {corner[k][2], corner[k][3]}};
+            }
+            const int order[6] = {0, 1, 2, 2, 1, 3};
+            for (int k = 0; k < 6; ++k) idx[i * 6 + k] = static_cast<int>(i) * 4 + order[k];
+        }
         SDL_RenderGeometry(dev, tex, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
-        sync(dev);
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+        SDL_RenderPresent(dev);
+    });
 }
 BENCHMARK(BM_RawGeometry)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Nothing to draw: the frame loop, the clear and the present.
+void BM_EmptyFrame(benchmark::State& state) {
+    if (!ensureDisplay()) return state.SkipWithError("no OpenGL display");
+    Director* d = Director::getInstance();
+    auto scene = Scene::create();
+    d->runWithScene(scene.get());
+    Display* display = d->getDisplay();
+    runFrames(state, d->getRenderer()->device(), [d, display] {
+        d->mainLoop();
+        if (!display->drawsEveryFrame()) {
+            d->drawScene();
+            display->present();
+        }
+    });
+    d->runWithScene(nullptr);
+}
+BENCHMARK(BM_EmptyFrame)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_TenThousandActions(benchmark::State& state) {
     Director* d = Director::getInstance();
@@ -123,23 +165,9 @@ void BM_TenThousandActions(benchmark::State& state) {
             RepeatForever::create(Sequence::create(MoveBy::create(0.5, {10, 0}), MoveBy::create(0.5, {-10, 0})).get()));
     }
     d->runWithScene(scene.get());
-    d->stopAnimation();
-    d->startAnimation();
     for (auto _ : state) d->getActionManager()->update(1.0 / 60);
     d->runWithScene(nullptr);
 }
 BENCHMARK(BM_TenThousandActions)->Unit(benchmark::kMillisecond);
 
-void BM_EmptyFrame(benchmark::State& state) {
-    Director* d = Director::getInstance();
-    d->setDisplay(nullptr);
-    auto scene = Scene::create();
-    d->runWithScene(scene.get());
-    for (auto _ : state) d->mainLoop();
-    d->runWithScene(nullptr);
-}
-BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
-
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -34,7 +34,8 @@ void showHostNotice(const std::string& text) {
     Size box(std::min(win.width * 0.8f, textSize.width) + 2 * padding, textSize.height + 2 * padding);
     RefPtr<LayerColor> notice = LayerColor::create(kBackdrop, box);
     notice->setName(kName);
-    notice->setPosition(Vec2((win.width - box.width) / 2, win.height * 0.08f));
+    // Top centre: the screenshot card keeps its buttons at the bottom, free to tap.
+    notice->setPosition(Vec2((win.width - box.width) / 2, win.height * 0.9f - box.height));
     label->setPosition(Vec2(box.width / 2, box.height / 2));
     notice->addChild(label.get());
     notice->runAction(Sequence::create(DelayTime::create(kHostNoticeSeconds), FadeOut::create(0.5),

@@ -1,5 +1,5 @@
 #pragma once
-// A short message the desktop host draws above the game, bottom centre, for a
+// A short message the desktop host draws above the game, top centre, for a
 // few seconds: where a screenshot went, or that a helper program failed.
 
 #include <string>

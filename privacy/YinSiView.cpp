@@ -35,22 +35,10 @@ constexpr ConsentText kConsentTexts[] = {
 };
 // clang-format on
 
-// "a/b": the child "b" of the child "a".
-Node* childAt(Node* node, const std::string& path) {
-    size_t start = 0;
-    while (node && start <= path.size()) {
-        size_t slash = path.find('/', start);
-        node = node->getChildByName(path.substr(start, slash - start));
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return node;
-}
-
 void translate(Node* board) {
     LanguageManager* language = LanguageManager::getInstance();
     for (const ConsentText& t : kConsentTexts) {
-        auto* label = dynamic_cast<Label*>(childAt(board, t.path));
+        auto* label = dynamic_cast<Label*>(board->getChildByPath(t.path));
         std::string text = language->getInfo(t.id);
         if (label && !text.empty()) label->setString(text);
     }

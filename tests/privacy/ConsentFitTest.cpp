@@ -40,15 +40,7 @@ protected:
         FileUtils::getInstance()->setResourceRoot(TRINKETTA_RESOURCES);
     }
     Label* label(Node* view, const std::string& path) {
-        Node* n = view->getChildByName("root") ? view->getChildByName("root")->getChildByName("di") : nullptr;
-        size_t start = 0;
-        while (n) {
-            size_t slash = path.find('/', start);
-            n = n->getChildByName(path.substr(start, slash - start));
-            if (slash == std::string::npos) break;
-            start = slash + 1;
-        }
-        return dynamic_cast<Label*>(n);
+        return dynamic_cast<Label*>(view->getChildByPath("root/di/" + path));
     }
 };
 

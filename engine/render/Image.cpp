@@ -7,11 +7,16 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/PngStructure.h"
 #include "engine/render/PngWriter.h"
 
 namespace eng {
 
 namespace {
+// PNG bytes whose chunks do not hold together never reach the decoder (see PngStructure.h).
+bool decodable(const uint8_t* data, size_t size) { return !looksLikePng(data, size) || !pngStructureFault(data, size); }
+
 Image fromSurface(SDL_Surface* loaded) {
     if (!loaded) return {};
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -48,13 +53,22 @@ void Image::prepareDecoders() {
     (void)ready;
 }
 
-Image Image::loadFile(const std::string& path) { return fromSurface(IMG_Load(path.c_str())); }
-
-Image Image::decode(const std::vector<uint8_t>& bytes) {
-    if (bytes.empty() || bytes.size() > INT_MAX) return {};
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+namespace {
+// Any format SDL_image knows, told by its first bytes.
+Image decodeAny(const uint8_t* data, size_t size) {
+    if (!data || size == 0 || size > INT_MAX || !decodable(data, size)) return {};
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     return fromSurface(IMG_Load_RW(rw, 1));
 }
+}  // namespace
+
+Image Image::loadFile(const std::string& path) {
+    std::string bytes;
+    if (!FileUtils::readWholeFile(path, bytes)) return {};
+    return decodeAny(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+Image Image::decode(const std::vector<uint8_t>& bytes) { return decodeAny(bytes.data(), bytes.size()); }
 
 Image Image::decodeAs(const uint8_t* data, size_t size, const std::string& format) {
     using Loader = SDL_Surface* (*)(SDL_RWops*);
@@ -62,7 +76,7 @@ Image Image::decodeAs(const uint8_t* data, size_t size, const std::string& forma
         const char* name;
         Loader load;
     } loaders[] = {{"PNG", IMG_LoadPNG_RW}, {"JPG", IMG_LoadJPG_RW}, {"WEBP", IMG_LoadWEBP_RW}};
-    if (!data || size == 0 || size > INT_MAX) return {};
+    if (!data || size == 0 || size > INT_MAX || !decodable(data, size)) return {};
     for (const auto& l : loaders) {
         if (format != l.name) continue;
         SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));

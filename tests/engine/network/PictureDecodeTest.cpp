@@ -104,6 +104,28 @@ TEST_F(PictureDecodeTest, BadBytesGiveAnEmptyPictureAndOneLogLine) {
     }
 }
 
+// libpng as SDL_image feeds it does not see the end of the data: these once looped for ever.
+TEST_F(PictureDecodeTest, DamagedChunksFailAtOnceFromBytesAndFromFiles) {
+    const size_t afterHeader = 33;  // signature and the header chunk
+    Bytes textPastTheEnd(png_.begin(), png_.begin() + afterHeader);
+    for (uint8_t b : Bytes{0x00, 0x01, 0x86, 0xA0, 't', 'E', 'X', 't', 'a', 'b', 'c'}) textPastTheEnd.push_back(b);
+    Bytes hugeLength = png_;
+    putBigEndian32(hugeLength, afterHeader, 0xFFFFFFF0u);
+    Bytes noEnd(png_.begin(), png_.end() - 12);  // whole chunks, but the end chunk is gone
+
+    std::vector<Bytes> damaged = {textPastTheEnd, hugeLength, noEnd};
+    for (size_t cut = afterHeader; cut < png_.size(); ++cut) damaged.emplace_back(png_.begin(), png_.begin() + cut);
+    auto file = std::filesystem::temp_directory_path() / ("trinketta-damaged-" + std::to_string(getpid()) + ".png");
+    for (const Bytes& bytes : damaged) {
+        SCOPED_TRACE("damaged PNG of " + std::to_string(bytes.size()) + " bytes");
+        EXPECT_TRUE(decodePicture(bytes).empty());
+        EXPECT_TRUE(Image::decode(bytes).empty());
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        EXPECT_TRUE(Image::loadFile(file.string()).empty());
+    }
+    std::filesystem::remove(file);
+}
+
 // The header reader is what keeps hostile sizes away from the decoders, so its sizes must be right.
 TEST(PictureDecodeHeader, ReadsFormatAndSizeOfEachAcceptedFormat) {
     const struct {

@@ -50,28 +50,48 @@ bool syncFolder(const fs::path& folder) {
 
 }  // namespace
 
-FileRead readFileContents(const std::string& path, std::string& out, std::string& error) {
+FileRead readFileContents(const std::string& path, std::string& out, std::string& error, size_t maxBytes) {
     out.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking: opening a FIFO for reading would otherwise wait for a writer for ever.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return FileRead::Missing;
         error = errnoText();
         return FileRead::Failed;
     }
+    struct stat st;
+    FileRead kind = FileRead::Ok;
+    if (::fstat(fd, &st) != 0) {
+        error = errnoText();
+        kind = FileRead::Failed;
+    } else if (S_ISDIR(st.st_mode)) {
+        error = std::strerror(EISDIR);
+        kind = FileRead::Failed;
+    } else if (!S_ISREG(st.st_mode)) {
+        error = "not a regular file";
+        kind = FileRead::NotSettings;
+    } else if (static_cast<uintmax_t>(st.st_size) > maxBytes) {
+        error = "larger than " + std::to_string(maxBytes) + " bytes";
+        kind = FileRead::NotSettings;
+    }
     char buf[4096];
-    for (;;) {
+    while (kind == FileRead::Ok) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
             error = errnoText();
-            ::close(fd);
-            return FileRead::Failed;
+            kind = FileRead::Failed;
+        } else if (out.size() + static_cast<size_t>(n) > maxBytes) {  // grew since fstat
+            error = "larger than " + std::to_string(maxBytes) + " bytes";
+            kind = FileRead::NotSettings;
+        } else {
+            out.append(buf, static_cast<size_t>(n));
         }
-        out.append(buf, static_cast<size_t>(n));
     }
     ::close(fd);
-    return FileRead::Ok;
+    if (kind != FileRead::Ok) out.clear();
+    return kind;
 }
 
 bool replaceFileAtomically(const std::string& path, const std::string& contents, std::string& error) {

@@ -3,14 +3,20 @@
 // either the old contents or the new, never a mix, even if the writer is
 // killed half-way.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace eng {
 
-enum class FileRead { Ok, Missing, Failed };
+enum class FileRead { Ok, Missing, Failed, NotSettings };
 
-// Failed fills `error` (permission, not a directory, ...); Missing is quiet.
-FileRead readFileContents(const std::string& path, std::string& out, std::string& error);
+// Reads a regular file of at most `maxBytes`. Failed fills `error` (permission,
+// a folder, ...); NotSettings fills it for something that can be opened but is
+// no such file (a FIFO, a device, a link to one, a longer file), which is never
+// waited on or read whole; Missing is quiet.
+FileRead readFileContents(const std::string& path, std::string& out, std::string& error,
+                          size_t maxBytes = SIZE_MAX);
 
 // Writes a temporary file beside `path`, flushes it to disk, renames it over
 // `path` and flushes the folder. Creates the folder if needed.

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
@@ -12,6 +11,7 @@
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/formats/JsonParse.h"
 #include "engine/storage/AtomicFile.h"
 
 namespace eng {
@@ -19,6 +19,10 @@ namespace eng {
 namespace {
 
 constexpr const char* kFileName = "settings.json";
+// A settings file is a few hundred bytes of flat values; anything far beyond is not ours.
+constexpr size_t kMaxFileBytes = 64 * 1024;
+// Room for values a newer build may nest, far below what the recursive copy and writer can take.
+constexpr int kMaxDepth = 32;
 
 std::string& overrideDirectory() {
     static std::string dir;
@@ -57,6 +61,18 @@ void setIn(rapidjson::Document& doc, const char* key, rapidjson::Value& value) {
         it->value = value;  // moves
     else
         doc.AddMember(rapidjson::Value(key, alloc), value, alloc);
+}
+
+// What could be read but is not a settings file goes out of the way, so the next set starts afresh.
+void moveAsideBroken(const std::string& path, const std::string& why) {
+    std::string error;
+    std::string aside = moveAside(path, error);
+    if (aside.empty())
+        logWarning("settings: %s is damaged (%s) and could not be moved aside (%s); using defaults", path.c_str(),
+                   why.c_str(), error.c_str());
+    else
+        logWarning("settings: %s is damaged (%s); moved to %s, using defaults", path.c_str(), why.c_str(),
+                   aside.c_str());
 }
 
 }  // namespace
@@ -110,8 +126,9 @@ void UserDefault::load() {
     }
     removeStaleTemporaries(path);
     std::string text, error;
-    switch (readFileContents(path, text, error)) {
+    switch (readFileContents(path, text, error, kMaxFileBytes)) {
         case FileRead::Missing: return;
+        case FileRead::NotSettings: moveAsideBroken(path, error); return;
         case FileRead::Failed:
             logWarning("settings: cannot read %s (%s); using defaults, nothing is saved this run", path.c_str(),
                        error.c_str());
@@ -120,22 +137,14 @@ void UserDefault::load() {
         case FileRead::Ok: break;
     }
     rapidjson::Document parsed;
-    parsed.Parse(text.c_str(), text.size());
-    if (!parsed.HasParseError() && parsed.IsObject()) {
+    std::string why;
+    if (parseJson(text.data(), text.size(), parsed, kMaxDepth, why) && parsed.IsObject()) {
         // Copied, not swapped: a value being set may already live in the document's allocator.
         store_->doc.CopyFrom(parsed, store_->doc.GetAllocator());
         return;
     }
-    std::string why = parsed.HasParseError() ? std::string(rapidjson::GetParseError_En(parsed.GetParseError())) +
-                                                   " at byte " + std::to_string(parsed.GetErrorOffset())
-                                             : "not a JSON object";
-    std::string aside = moveAside(path, error);
-    if (aside.empty())
-        logWarning("settings: %s is damaged (%s) and could not be moved aside (%s); using defaults", path.c_str(),
-                   why.c_str(), error.c_str());
-    else
-        logWarning("settings: %s is damaged (%s); moved to %s, using defaults", path.c_str(), why.c_str(),
-                   aside.c_str());
+    if (why.empty()) why = "not a JSON object";
+    moveAsideBroken(path, why);
 }
 
 void UserDefault::save() {

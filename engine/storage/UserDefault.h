@@ -3,8 +3,10 @@
 // kept as one small JSON object in the user's data folder
 // ($XDG_DATA_HOME/trinketta/settings.json, else ~/.local/share/trinketta/).
 //
-// Every set writes the whole file at once, crash-safely. A damaged file is
-// moved aside (settings.json.broken-N) and the defaults are used; keys this
+// Every set writes the whole file at once, crash-safely. A damaged file, or
+// anything in its place that is not a small regular file (a FIFO, a device, a
+// link to one, a file of megabytes), is moved aside (settings.json.broken-N)
+// and the defaults are used; keys this
 // build does not know are kept when the file is rewritten. A value of the
 // wrong type reads as the default. Main thread only.
 

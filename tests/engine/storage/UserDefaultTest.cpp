@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <rapidjson/document.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -115,6 +116,44 @@ TEST_F(UserDefaultTest, DamagedFileIsMovedAsideAndReplacedOnTheNextSet) {
         EXPECT_EQ(doc.MemberCount(), 2u);
         EXPECT_EQ(doc["language"].GetInt(), 5);
         EXPECT_FALSE(doc["sound_flag"].GetBool());
+    }
+}
+
+// Once these hung the launch (a FIFO), ate memory (/dev/zero), were read and rewritten whole
+// (300 MB) or overflowed the stack at every launch (deep nesting).
+TEST_F(UserDefaultTest, WhatIsNoSettingsFileIsMovedAsideWithoutBeingReadWhole) {
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path& file);
+        const char* logPart;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }, "not a regular file"},
+        {"a link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, "not a regular file"},
+        {"a 300 MB file", [](const fs::path& f) { writeText(f, "{}"); fs::resize_file(f, 300u << 20); }, "larger than"},
+        {"150000 levels of nesting",
+         [](const fs::path& f) { writeText(f, "{\"a\":" + std::string(150000, '[') + std::string(150000, ']') + "}"); },
+         "larger than"},
+        {"30000 levels of nesting",
+         [](const fs::path& f) { writeText(f, "{\"a\":" + std::string(30000, '[') + std::string(30000, ']') + "}"); },
+         "nested deeper"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(file());
+        c.make(file());
+        log_.clear();
+        store()->reload();
+        EXPECT_EQ(store()->getIntegerForKey("language", 0), 0);
+        ASSERT_EQ(log_.size(), 1u);
+        EXPECT_NE(log_[0].find(c.logPart), std::string::npos) << log_[0];
+        EXPECT_NE(log_[0].find("moved to"), std::string::npos) << log_[0];
+        store()->setIntegerForKey("language", 4);
+        store()->reload();
+        EXPECT_EQ(store()->getIntegerForKey("language", 0), 4) << "a fresh file took its place";
+        for (const auto& aside : leftovers(".broken-")) fs::remove(dir_ / aside);
     }
 }
 

@@ -227,12 +227,16 @@ void ParticleSystem::update(float dt) {
         if (desc_.emissionRate > 0 && particles_.size() < cap) {
             const float interval = 1.0f / desc_.emissionRate;
             emitCounter_ += dt;
-            while (particles_.size() < cap && emitCounter_ >= interval) {
+            // At most one try per slot a frame: a huge rate whose particles are born dead (life 0), or
+            // an interval too small to count down, would otherwise keep this loop going for ever.
+            size_t tries = cap;
+            while (tries > 0 && particles_.size() < cap && emitCounter_ >= interval) {
                 emitOne();
                 emitCounter_ -= interval;
+                --tries;
             }
-            // A full system does not save up a burst for when slots free.
-            if (particles_.size() >= cap) emitCounter_ = std::min(emitCounter_, interval);
+            // A full system does not save up a burst for when slots free, nor one that ran out of tries.
+            if (particles_.size() >= cap || tries == 0) emitCounter_ = std::min(emitCounter_, interval);
         }
         elapsed_ += dt;
         if (desc_.duration >= 0 && elapsed_ >= desc_.duration) stopSystem();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/base/JsonWriter.h"
@@ -127,6 +128,31 @@ TEST_F(ParticleSystemTest, LiveParticlesNeverExceedTheCap) {
     EXPECT_EQ(ps->getParticleCount(), 3u);
     frames(5);
     EXPECT_EQ(ps->getParticleCount(), 3u);
+}
+
+// A rate this high once kept the update in its emission loop for ever.
+TEST_F(ParticleSystemTest, HugeEmissionRatesEmitAtMostTheCapAFrame) {
+    const struct {
+        const char* what;
+        float rate, life;
+        size_t alive;
+    } cases[] = {
+        {"born dead", 1e30f, 0, 0},
+        {"infinite rate", INFINITY, 5, 50},
+        {"tiny interval", 1e9f, 5, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ParticleDescription d;
+        d.emissionRate = c.rate;
+        d.life = c.life;
+        d.maxParticles = 50;
+        auto ps = ParticleSystem::createWithDescription(d, "hostile");
+        scene()->addChild(ps.get());
+        frames(3);
+        EXPECT_EQ(ps->getParticleCount(), c.alive);
+        ps->removeFromParent();
+    }
 }
 
 TEST_F(ParticleSystemTest, SameSeedGivesTheSameParticles) {

@@ -27,6 +27,12 @@ LanguageManager* LanguageManager::getInstance() {
 }
 
 void LanguageManager::setCurrentLanguage(LANGUAGE_TYPE n) {
+    if (n != LANGUAGE_DEVICE && !languageInfo(n)) {
+        // A stored file, a host or a layout naming no language would leave every text blank.
+        eng::log("language: %d is not a language; keeping %d", n, currentLanguage_);
+        readLanguage();
+        return;
+    }
     if (n != LANGUAGE_DEVICE) {
         currentLanguage_ = n;
         readLanguage();

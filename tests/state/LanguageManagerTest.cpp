@@ -35,13 +35,39 @@ TEST_F(LanguageManagerTest, AHostAnswerThatIsNoLanguageIsNotAskedAgain) {
     }
 }
 
+// Once stored as given: every text went blank, and stayed so on every launch.
+TEST_F(LanguageManagerTest, NumbersOutsideTheThirteenAreRefusedWhereverTheyComeFrom) {
+    const struct {
+        const char* where;
+        int stored;          // -100: nothing stored
+        const char* answer;  // the host's
+    } cases[] = {
+        {"host answer", -100, "99"},  // first: nothing is stored yet
+        {"host answer, negative", -100, "-3"},
+        {"stored file", 99, "9"},
+        {"stored file, negative", -1, "9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        restartProcess();
+        if (c.stored != -100) eng::UserDefault::getInstance()->setIntegerForKey("language", c.stored);
+        setHostAnswer("getLanguage", c.answer);
+        LocalManager::getInstance()->readLocal();
+        EXPECT_EQ(lang()->getCurrentLanguage(), LANGUAGE_YINGYU);
+        EXPECT_EQ(lang()->getInfo("juqing1"), "Welcome to my little shop.");
+        EXPECT_EQ(eng::UserDefault::getInstance()->getIntegerForKey("language", -100), c.stored) << "nothing stored";
+    }
+    lang()->setCurrentLanguage(LANGUAGE_FAYU);
+    lang()->setCurrentLanguage(14);  // a popup button with a wrong tag
+    EXPECT_EQ(lang()->getCurrentLanguage(), LANGUAGE_FAYU);
+    EXPECT_EQ(lang()->getInfo("juqing1"), "Bienvenue dans ma petite boutique.");
+}
+
 TEST_F(LanguageManagerTest, LookupsTakeTheFirstMatchAndOtherwiseGiveNothing) {
     lang()->setCurrentLanguage(LANGUAGE_YINGYU);
     EXPECT_EQ(lang()->getInfo("duihua_dianzhang"), "Coming right up!");
     EXPECT_EQ(lang()->getInfo("nope"), "");
     EXPECT_EQ(lang()->getInfo(""), "") << "an entry without an id is passed over";
-    lang()->setCurrentLanguage(42);
-    EXPECT_EQ(lang()->getInfo("juqing1"), "") << "a number outside 1..13 selects no table";
     lang()->setCurrentLanguage(LANGUAGE_RIYU);
     EXPECT_EQ(lang()->getInfo("juqing1"), "") << "a missing table is an empty one";
 }

@@ -1,6 +1,11 @@
 #include "engine/driver/Driver.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 
@@ -83,6 +88,11 @@ bool splitScriptLine(const std::string& line, std::vector<std::string>& words, s
 }
 
 bool Driver::runLine(const std::string& line, std::string& error) {
+    // Everything after a NUL would vanish from the words without a trace.
+    if (line.find('\0') != std::string::npos) {
+        error = "a NUL byte in the line";
+        return false;
+    }
     size_t first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') return true;
     std::vector<std::string> words;
@@ -164,11 +174,12 @@ int Driver::runText(const std::string& text, const std::string& sourceName) {
 }
 
 int Driver::runFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        std::fprintf(stderr, "%s: cannot read the script\n", path.c_str());
+    std::string why;
+    if (!isReadableScript(path, why)) {
+        std::fprintf(stderr, "%s: cannot read the script (%s)\n", path.c_str(), why.c_str());
         return 2;
     }
+    std::ifstream in(path, std::ios::binary);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     int status = 0;
@@ -176,27 +187,46 @@ int Driver::runFile(const std::string& path) {
     return status;
 }
 
+bool Driver::isReadableScript(const std::string& path, std::string& why) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        why = S_ISDIR(st.st_mode) ? "a folder, not a file" : "not a regular file";
+        return false;
+    }
+    if (::access(path.c_str(), R_OK) != 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
 int Driver::runStream(std::FILE* in, const std::string& sourceName) {
-    // Line by line, so an interactive session sees each answer at once.
-    char buffer[4096];
+    // Line by line, so an interactive session sees each answer at once; getline keeps NUL bytes,
+    // which runLine then refuses instead of losing the rest of the line.
+    char* buffer = nullptr;
+    size_t capacity = 0;
     size_t lineNo = 0;
-    std::string line;
-    while (!gameEnded() && std::fgets(buffer, sizeof buffer, in)) {
-        line += buffer;
-        if (line.empty() || line.back() != '\n') {
-            if (!std::feof(in)) continue;
-        }
+    int status = 0;
+    ssize_t n;
+    while (!gameEnded() && (n = ::getline(&buffer, &capacity, in)) >= 0) {
+        std::string line(buffer, static_cast<size_t>(n));
         if (!line.empty() && line.back() == '\n') line.pop_back();
         ++lineNo;
         std::string error;
         if (!runLine(line, error)) {
             std::fprintf(stderr, "%s:%zu: %s\n  in: %s\n", sourceName.c_str(), lineNo, error.c_str(), line.c_str());
             finishScreenshots();
-            return 2;
+            status = 2;
+            break;
         }
-        line.clear();
     }
-    return finishScreenshots() ? 0 : 2;
+    std::free(buffer);
+    if (status == 0 && !finishScreenshots()) status = 2;
+    return status;
 }
 
 bool Driver::parseNumber(const std::string& text, double& out) {

@@ -32,6 +32,8 @@ public:
 
     // Exit status: 0 when every line ran, 2 at the first bad line (after its message).
     int runFile(const std::string& path);
+    // A regular file this process may read; otherwise `why` says what it is instead.
+    static bool isReadableScript(const std::string& path, std::string& why);
     int runStream(std::FILE* in, const std::string& sourceName);
     int runText(const std::string& text, const std::string& sourceName);
     // One line; false with `error` set. Blank lines and lines starting with '#' do nothing.

@@ -30,8 +30,26 @@ Application::~Application() {
 
 Application* Application::getInstance() { return g_app; }
 
+namespace {
+// A launch that cannot work stops before anything opens, with one line and status 2.
+bool launchable(const LaunchOptions& options) {
+    std::string why;
+    if (!options.script.empty() && !Driver::isReadableScript(options.script, why)) {
+        std::fprintf(stderr, "trinketta: %s: cannot read the script (%s)\n", options.script.c_str(), why.c_str());
+        return false;
+    }
+    if (!options.resources.empty() && !FileUtils::isReadableFolder(options.resources, why)) {
+        std::fprintf(stderr, "trinketta: the resource folder %s cannot be used (%s)\n", options.resources.c_str(),
+                     why.c_str());
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
 int Application::run(const LaunchOptions& options) {
     options_ = options;
+    if (!launchable(options)) return 2;
     FileUtils* files = FileUtils::getInstance();
     if (!options.resources.empty()) files->setResourceRoot(options.resources);
     if (!options.dataDir.empty()) {

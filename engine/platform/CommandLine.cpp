@@ -1,18 +1,16 @@
 #include "engine/platform/CommandLine.h"
 
-#include <cstdlib>
+#include "engine/platform/NumberText.h"
 
 namespace eng {
 
 namespace {
 bool parseSize(const std::string& text, Size& out) {
     size_t x = text.find('x');
-    if (x == std::string::npos) return false;
-    char* end = nullptr;
-    long w = std::strtol(text.c_str(), &end, 10);
-    if (end != text.c_str() + x) return false;
-    long h = std::strtol(text.c_str() + x + 1, &end, 10);
-    if (*end != '\0' || w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+    long w = 0, h = 0;
+    if (x == std::string::npos || !parseIntegerIn(text.substr(0, x), 1, 16384, w) ||
+        !parseIntegerIn(text.substr(x + 1), 1, 16384, h))
+        return false;
     out = Size(static_cast<float>(w), static_cast<float>(h));
     return true;
 }
@@ -63,10 +61,9 @@ bool parseCommandLine(const std::vector<std::string>& args, LaunchOptions& out, 
             out.showVersion = true;
         } else if (a == "--safe-left") {
             if (!value(v)) return false;
-            char* end = nullptr;
-            double px = std::strtod(v.c_str(), &end);
-            if (*end != '\0' || px < 0 || px > 4096) {
-                error = "bad --safe-left '" + v + "'";
+            double px = 0;
+            if (!parseNumberIn(v, 0, 4096, px)) {
+                error = "bad --safe-left '" + v + "' (want a number of pixels, 0 to 4096)";
                 return false;
             }
             out.safeLeft = static_cast<float>(px);
@@ -80,6 +77,12 @@ bool parseCommandLine(const std::vector<std::string>& args, LaunchOptions& out, 
             error = "unknown option '" + a + "'";
             return false;
         }
+    }
+    // A cut-out as wide as the screen would push the bar's buttons off it.
+    if (out.safeLeft >= out.size.width / 2) {
+        error = "--safe-left " + std::to_string(static_cast<int>(out.safeLeft)) + " leaves no room on a screen " +
+                std::to_string(static_cast<int>(out.size.width)) + " wide";
+        return false;
     }
     return true;
 }

@@ -1,5 +1,9 @@
 #include "engine/platform/FileUtils.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -43,6 +47,24 @@ bool FileUtils::readWholeFile(const std::string& absolutePath, std::string& out)
     std::ostringstream ss;
     ss << in.rdbuf();
     out = ss.str();
+    return true;
+}
+
+bool FileUtils::isReadableFolder(const std::string& path, std::string& why) {
+    std::error_code ec;
+    fs::file_status st = fs::status(path, ec);
+    if (ec || !fs::exists(st)) {
+        why = ec ? ec.message() : "it does not exist";
+        return false;
+    }
+    if (!fs::is_directory(st)) {
+        why = "not a folder";
+        return false;
+    }
+    if (::access(path.c_str(), R_OK | X_OK) != 0) {
+        why = std::strerror(errno);
+        return false;
+    }
     return true;
 }
 

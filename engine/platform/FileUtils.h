@@ -29,6 +29,8 @@ public:
     const std::string& getWritablePath() const { return writable_; }
 
     static bool readWholeFile(const std::string& absolutePath, std::string& out);
+    // A folder whose entries this process may list and open; otherwise `why` says what is wrong.
+    static bool isReadableFolder(const std::string& path, std::string& why);
 
 private:
     std::string root_;

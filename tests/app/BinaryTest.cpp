@@ -56,6 +56,43 @@ TEST(TrinkettaBinary, BadOptionsAndAMissingScriptExitTwo) {
     EXPECT_EQ(runTrinketta("--script does/not/exist.txt").status, 2);
 }
 
+// Each once ran with status 0: a folder as script ran nothing, a missing resource folder gave
+// a game of fifteen "missing" lines, and `nan` hid the bar's buttons.
+TEST(TrinkettaBinary, UnusableLaunchPlacesAndValuesStopAtOnceWithOneLine) {
+    auto script = writeScript("trinketta_wait.txt", "wait 1\n");
+    auto folder = std::filesystem::temp_directory_path();
+    const struct {
+        std::string args;
+        const char* message;
+    } cases[] = {
+        {"--script " + folder.string(), "a folder, not a file"},
+        {"--script /dev/null", "not a regular file"},
+        {"--resources " + (folder / "trinketta-no-such-folder").string() + " --script " + script, "resource folder"},
+        {"--resources " + script + " --script " + script, "not a folder"},
+        {"--safe-left nan --script " + script, "bad --safe-left 'nan'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        Result r = runTrinketta(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("missing"), std::string::npos) << r.output;
+    }
+}
+
+TEST(TrinkettaBinary, ANulByteIsAnErrorNamingItsLineInFilesAndOnStandardInput) {
+    const std::string text("wait 1\nprint time\0wait 9\nprint time\n", 36);
+    auto script = writeScript("trinketta_nul.txt", "");
+    std::ofstream(script, std::ios::binary) << text;
+    for (const std::string& how : {"--script " + script, "--headless < " + script}) {
+        SCOPED_TRACE(how);
+        Result r = runTrinketta(how);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.output.find(":2: a NUL byte in the line"), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("time "), std::string::npos) << "nothing after the NUL ran";
+    }
+}
+
 TEST(TrinkettaBinary, CommandsAlsoComeOnStandardInput) {
     Result r = runTrinketta("--headless < " + writeScript("trinketta_stdin.txt", "wait 0.5\nprint time\n"));
     EXPECT_EQ(r.status, 0) << r.output;

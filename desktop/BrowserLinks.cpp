@@ -27,12 +27,14 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-// No blanks or control characters: they have no place in an address and could confuse the helper.
+// Printable ASCII only, as an address on the wire is: blanks and controls could confuse the helper,
+// and beyond ASCII lie C1 controls and bidirectional overrides (U+202E) that make a link read
+// differently from where it goes. Real links carry anything else percent-encoded.
+bool isAddressByte(unsigned char u) { return u > 0x20 && u < 0x7f; }
+
 bool cleanAddress(std::string_view link) {
-    for (char c : link) {
-        auto u = static_cast<unsigned char>(c);
-        if (u <= 0x20 || u == 0x7f) return false;
-    }
+    for (char c : link)
+        if (!isAddressByte(static_cast<unsigned char>(c))) return false;
     return true;
 }
 
@@ -69,7 +71,7 @@ std::string printableLink(std::string_view link) {
     std::string shown;
     for (char c : link.substr(0, kMaxShown)) {
         auto u = static_cast<unsigned char>(c);
-        shown += (u < 0x20 || u == 0x7f) ? '?' : c;
+        shown += isAddressByte(u) || u == ' ' ? c : '?';
     }
     if (link.size() > kMaxShown) shown += "...";
     return shown;

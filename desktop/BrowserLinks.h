@@ -9,5 +9,5 @@
 // The address to hand to the browser, or nullopt for a link we refuse.
 std::optional<std::string> browserLink(std::string_view link);
 
-// The link made safe for one log line: control characters replaced, long ones cut.
+// The link made safe for one log line: all but printable ASCII replaced, long ones cut.
 std::string printableLink(std::string_view link);

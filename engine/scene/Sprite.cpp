@@ -31,7 +31,9 @@ void Sprite::setTexture(const std::string& file) {
     Texture* t = file.empty() ? nullptr : Director::getInstance()->getTextureCache()->addImage(file);
     texture_ = t;
     rect_ = t ? Rect(Vec2(), t->getContentSize()) : Rect();
-    setContentSize(rect_.size);
+    // A picture that is missing keeps the size the sprite has (the layout's): a button whose
+    // picture is gone still takes its taps, so no screen is left without a way on.
+    if (t || file.empty()) setContentSize(rect_.size);
 }
 
 void Sprite::setTexture(Texture* texture) {

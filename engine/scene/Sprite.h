@@ -1,6 +1,7 @@
 #pragma once
-// A picture on screen. A sprite whose file is missing is empty (size 0) and
-// draws nothing; the texture cache has logged the name.
+// A picture on screen. A sprite whose file is missing draws nothing but keeps
+// the size it had (the layout's, or 0 for a new one); the texture cache has
+// logged the name.
 
 #include <string>
 
@@ -18,7 +19,8 @@ public:
     Sprite();
     const char* typeName() const override { return "Sprite"; }
 
-    // Changes the picture and takes its size; an empty name or missing file leaves the sprite empty.
+    // Changes the picture and takes its size; an empty name empties the sprite, a missing file
+    // leaves it without a picture at its present size.
     void setTexture(const std::string& file);
     void setTexture(Texture* texture);
     Texture* getTexture() const { return texture_.get(); }

@@ -129,7 +129,10 @@ TEST_F(DesktopHostTest, OnlyWebAndStoreLinksReachTheBrowser) {
     DesktopHost host = makeHost();
     for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "", "ftp://example.org", "http://",
                                 "https:///path", "https://example.org/a b", "https://example.org/\n--help",
-                                "market://details", "market://wipe?id=x", "mailto:a@example.org"}) {
+                                "market://details", "market://wipe?id=x", "mailto:a@example.org",
+                                // once let through: C1 controls, raw or as UTF-8, and a right-to-left override
+                                "https://example.org/\x85next", "https://example.org/\xc2\x9b" "31m",
+                                "https://example.org/\xe2\x80\xaegnp.exe", "https://ex\xc3\xa4mple.org"}) {
         log_.clear();
         host.callWithText("onApp", refused);
         EXPECT_TRUE(logged("not opening")) << "'" << refused << "'";

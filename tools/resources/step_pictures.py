@@ -2,6 +2,7 @@
 as .svg files under resources/pictures/svg/), rendered to PNG with rsvg-convert."""
 
 import os
+import re
 
 from product import Product, digest
 from sources import catalogue_modules, listing, problem, read_bytes, tree
@@ -10,6 +11,28 @@ VERSION = "pictures-1"
 
 
 def products(sources: str):
+    for name, svg in sorted(_svgs(sources).items()):
+        yield Product(name, digest(VERSION, svg), make=_renderer(name, svg), needs={"rsvg"}, cost=len(svg) / 4000)
+
+
+def sizes(sources: str) -> dict:
+    """{runtime name: (width, height)} of every picture, from its SVG's root element."""
+    found = {}
+    for name, svg in _svgs(sources).items():
+        root = re.search(r"<svg\b[^>]*>", svg)
+        w = re.search(r'\swidth="([0-9.]+)"', root.group(0)) if root else None
+        h = re.search(r'\sheight="([0-9.]+)"', root.group(0)) if root else None
+        if w and h:
+            found[name] = (float(w.group(1)), float(h.group(1)))
+    return found
+
+
+_CACHE = {}
+
+
+def _svgs(sources: str) -> dict:
+    if sources in _CACHE:
+        return _CACHE[sources]
     folder = os.path.join(sources, "pictures")
     svgs = {}
     for module in catalogue_modules(folder, "pictures"):
@@ -25,8 +48,8 @@ def products(sources: str):
             problem(f"picture {name} is drawn twice")
             continue
         svgs[name] = read_bytes(path).decode("utf-8", "replace")
-    for name, svg in sorted(svgs.items()):
-        yield Product(name, digest(VERSION, svg), make=_renderer(name, svg), needs={"rsvg"}, cost=len(svg) / 4000)
+    _CACHE[sources] = svgs
+    return svgs
 
 
 def _renderer(name, svg):

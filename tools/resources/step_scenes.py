@@ -1,5 +1,9 @@
 """Scene files: JSON sources under resources/scenes/, checked and copied as .csb.
 
+Every sprite and bar without a "size" gets its picture's size written in, so
+that a picture missing at run time still leaves a node of the layout's size: a
+button whose picture is gone can still be seen in a dump and tapped.
+
 A layout whose numbers come from the pictures (slots on a drawn chain, where a
 drawn jaw meets a stone) is made by a catalogue module instead: a top-level
 resources/scenes/*.py whose `scenes()` returns {runtime name: scene dict}. It
@@ -10,6 +14,7 @@ import json
 import os
 import sys
 
+import step_pictures
 from product import Product, digest, writer
 from sources import catalogue_modules, listing, problem, read_bytes, tree
 
@@ -18,12 +23,14 @@ FORMAT = "trinketta-scene/1"
 
 def products(sources: str):
     folder = os.path.join(sources, "scenes")
+    sizes = step_pictures.sizes(sources)
     for rel, path in tree(folder, ".json"):
         data = read_bytes(path)
         fault = check(data)
         if fault:
             problem(f"scenes/{rel}: {fault}")
             continue
+        data = with_sizes(data, sizes)
         name = rel[:-5] + ".csb"
         yield Product(name, digest("scene", data), make=writer(data), cost=0.01)
     pictures = os.path.join(sources, "pictures")
@@ -36,6 +43,7 @@ def products(sources: str):
             if fault:
                 problem(f"scenes/{os.path.basename(module.__file__)}: {name}: {fault}")
                 continue
+            data = with_sizes(data, sizes)
             yield Product(name, digest("scene", data), make=writer(data), cost=0.01)
 
 
@@ -50,3 +58,28 @@ def check(data: bytes) -> str:
     if not isinstance(doc.get("root"), dict):
         return 'no "root" node'
     return ""
+
+
+# Where a bare picture name is found at run time besides the resource root.
+SEARCH_PATHS = ("", "common/", "particle/")
+
+
+def with_sizes(data: bytes, sizes: dict) -> bytes:
+    """The scene file with the picture's size on every sprite and bar that has none."""
+    doc = json.loads(data.decode("utf-8"))
+    changed = False
+    nodes = [doc["root"]]
+    while nodes:
+        node = nodes.pop()
+        if not isinstance(node, dict):
+            continue
+        picture = node.get("picture")
+        if node.get("type") in ("sprite", "progress") and "size" not in node and isinstance(picture, str):
+            size = next((sizes[p + picture] for p in SEARCH_PATHS if p + picture in sizes), None)
+            if size:
+                node["size"] = [int(v) if float(v).is_integer() else v for v in size]
+                changed = True
+        children = node.get("children")
+        if isinstance(children, list):
+            nodes.extend(children)
+    return (json.dumps(doc, indent=1, ensure_ascii=False) + "\n").encode("utf-8") if changed else data

@@ -7,10 +7,12 @@
 #include "engine/actions/Ease.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/UserDefault.h"
 #include "host/SDKManager.h"
 #include "engine/text/Label.h"
+#include "privacy/PlainConsentLayout.h"
 #include "state/LanguageManager.h"
 #include "state/LocalManager.h"
 #include "state/SoundManager.h"
@@ -18,6 +20,13 @@
 using namespace eng;
 
 namespace {
+
+const char* const kLayout = "yinsizhengce_res/yinsi_view_heng.csb";
+
+bool hasButtons(Node* ui) {
+    Node* board = ui->getChildByName("di");
+    return board && board->getChildByName("agree") && board->getChildByName("disagree");
+}
 
 // The dialog's words, from the table of the language chosen at launch: a
 // consent the parent cannot read is no consent. Layout texts stay when an id is missing.
@@ -59,7 +68,11 @@ void translate(Node* board) {
 void YinSiView::onRun() {
     addGrayLayer();
     SoundManager::getInstance()->playEffect("yinsizhengce_res/tanchukuang.mp3");
-    RefPtr<Node> ui = ReaderManager::getInstance()->getNodeFromStudio("yinsizhengce_res/yinsi_view_heng.csb", {ALIGN_CENTER, SCALE_FIT});
+    RefPtr<Node> ui = ReaderManager::getInstance()->getNodeFromStudio(kLayout, {ALIGN_CENTER, SCALE_FIT});
+    if (!ui || !hasButtons(ui.get())) {
+        log("consent: %s has no agree and disagree buttons; showing the plain dialog", kLayout);
+        ui = buildPlainConsentLayout();
+    }
     if (ui) {
         setUINode(ui.get());
         addChild(ui.get());

@@ -1,0 +1,25 @@
+#pragma once
+// What every harness shares: a director with a running scene of a phone's size,
+// and a log that swallows the one line per bad input the engine writes.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+inline eng::Scene* fuzzScene() {
+    static eng::Scene* scene = [] {
+        eng::setLogSink([](const std::string&) {});
+        eng::Director* director = eng::Director::getInstance();
+        director->setWinSize(eng::Size(1280, 720));
+        auto s = eng::Scene::create();
+        director->runWithScene(s.get());
+        return s.get();
+    }();
+    return scene;
+}
+
+inline std::string fuzzText(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }

@@ -3,6 +3,7 @@
 #include "app/DriverTopics.h"
 #include "app/GameMain.h"
 #include "app/Layers.h"
+#include "app/MonkeyCommand.h"
 #include "app/SceneTable.h"
 #include "app/ScreenManager.h"
 #include "engine/scene/Director.h"
@@ -36,6 +37,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerWorkshopDriverTopics();
     // Children play this: a grown-up lets every link out of the game.
     useParentalGate();
+    // Moving on is a new scene or a workshop step; a screen rebuilt in place (a new language) is not.
+    registerMonkeyCommand([] {
+        std::string place = "scene=" + std::to_string(ScreenManager::getInstance()->getCurrentScene());
+        int step = currentWorkshopStep();
+        return step < 0 ? place : place + " step=" + std::to_string(step);
+    });
     launchGame();
     return true;
 }

@@ -24,4 +24,9 @@ bool printWorkshop(const eng::Driver::Args&, std::string&) {
 
 }  // namespace
 
+int currentWorkshopStep() {
+    auto* shop = dynamic_cast<WorkshopView*>(MainLayer::getInstance()->getUINode());
+    return shop ? shop->getStep() : -1;
+}
+
 void registerWorkshopDriverTopics() { eng::Driver::getInstance()->addPrinter("workshop", "", printWorkshop); }

@@ -45,8 +45,9 @@ void Driver::addBuiltins() {
     addHttpDriverTopic(*this);
 }
 
-void Driver::addCommand(const std::string& name, int minArgs, int maxArgs, const std::string& usage, Handler handler) {
-    commands_[name] = Command{minArgs, maxArgs, usage, std::move(handler)};
+void Driver::addCommand(const std::string& name, int minArgs, int maxArgs, const std::string& usage, Handler handler,
+                        bool runsLines) {
+    commands_[name] = Command{minArgs, maxArgs, usage, std::move(handler), runsLines};
 }
 
 void Driver::addPrinter(const std::string& topic, const std::string& usage, Printer printer) {
@@ -127,6 +128,7 @@ bool Driver::runLine(const std::string& line, std::string& error) {
         error = "usage: " + name + (cmd.usage.empty() ? "" : " " + cmd.usage);
         return false;
     }
+    if (cmd.runsLines) return cmd.handler(args, error);
     DeferredRelease scope;
     return cmd.handler(args, error);
 }

@@ -27,7 +27,10 @@ public:
     static Driver* getInstance();
 
     // `minArgs`/`maxArgs` count the words after the command (maxArgs -1: any number).
-    void addCommand(const std::string& name, int minArgs, int maxArgs, const std::string& usage, Handler handler);
+    // A command that carries out other lines (`runsLines`) opens no release scope of its own, so
+    // what those lines drop is freed line by line, as in a script.
+    void addCommand(const std::string& name, int minArgs, int maxArgs, const std::string& usage, Handler handler,
+                    bool runsLines = false);
     void addPrinter(const std::string& topic, const std::string& usage, Printer printer);
 
     // Exit status: 0 when every line ran, 2 at the first bad line (after its message).
@@ -70,6 +73,7 @@ private:
         int minArgs, maxArgs;
         std::string usage;
         Handler handler;
+        bool runsLines;
     };
     struct Topic {
         std::string usage;

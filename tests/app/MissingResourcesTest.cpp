@@ -1,37 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include "support/ResourceCopyFixture.h"
 
-#include <filesystem>
-#include <fstream>
-
-#include "support/ShellRun.h"
-
-namespace fs = std::filesystem;
-
-namespace {
-
-// A copy of the built resources with some files taken out, and a fresh data folder.
-class MissingResourcesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("trinketta-missing-" + std::to_string(getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        fs::copy(TRINKETTA_RESOURCES, dir_ / "res", fs::copy_options::recursive);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    void remove(const char* name) { ASSERT_TRUE(fs::remove(dir_ / "res" / name)) << name; }
-    ShellRun play(const std::string& script) {
-        std::ofstream(dir_ / "script.txt") << script;
-        return runShell("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + quoted(TRINKETTA_BINARY) + " --resources " +
-                        quoted(dir_ / "res") + " --data-dir " + quoted(dir_ / "data") + " --script " +
-                        quoted(dir_ / "script.txt"));
-    }
-    fs::path dir_;
-};
-
-}  // namespace
+class MissingResourcesTest : public ResourceCopyTest {};
 
 // Once the consent dialog was gone (the player could never agree) and the start
 // button had no size (the player was stuck on the title).

@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -84,8 +86,11 @@ TEST(UserDefaultCrash, KilledWriterLeavesAWholeFile) {
     ASSERT_NE(mkdtemp(templ.data()), nullptr);
     fs::path dir = templ, file = dir / "settings.json";
 
+    // TRINKETTA_KILL_ROUNDS=600 for a long run (docs/robustness.md).
+    const char* asked = std::getenv("TRINKETTA_KILL_ROUNDS");
+    const int rounds = asked ? std::max(1, std::atoi(asked)) : 6;
     int lastSeen = 0;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         pid_t child = spawnWriter(dir);
         ASSERT_GT(child, 0);
@@ -115,6 +120,7 @@ TEST(UserDefaultCrash, KilledWriterLeavesAWholeFile) {
             EXPECT_EQ(e.path().filename(), "settings.json") << "left behind: " << e.path().filename();
         eng::UserDefault::setDataDirectory("");
     }
+    std::printf("killed the writer %d times; every file left was whole, counter at %d\n", rounds, lastSeen);
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What every harness shares: a director with a running scene of a phone's size,
-// and a log that swallows the one line per bad input the engine writes.
+// and a log quiet below errors (every bad input writes its one line otherwise).
 
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +12,7 @@
 
 inline eng::Scene* fuzzScene() {
     static eng::Scene* scene = [] {
-        eng::setLogSink([](const std::string&) {});
+        eng::setLogLevel(eng::LogLevel::Error);
         eng::Director* director = eng::Director::getInstance();
         director->setWinSize(eng::Size(1280, 720));
         auto s = eng::Scene::create();

@@ -44,7 +44,7 @@ RefPtr<Node> buildPlainConsentLayout() {
     root->addChild(board.get());
 
     const Color4B ink(90, 60, 70, 255);
-    auto title = words("Welcome to Trinketta!", 34, 560, ink, Vec2(310, 330));
+    auto title = words("Welcome to Trinketta!", 34, 560, ink, Vec2(310, 342));
     title->setName("title");
     board->addChild(title.get());
     board->addChild(

@@ -17,7 +17,7 @@ protected:
     // Plays from the start up to the first moment of `step` (tools brought in), with `mould` chosen.
     void playTo(int step);
 
-    // The cast in the chosen mould, and the tray's moulds one by one.
+    // The cast in the chosen mould.
     eng::Node* cast() const;
     // The water drops on the stand.
     eng::Node* drops() const { return at("tai/shui"); }

@@ -16,7 +16,7 @@ ScreenshotWriter::~ScreenshotWriter() {
 
 void ScreenshotWriter::write(Image image, const std::string& path) {
     {
-        // A few pictures may wait; more would only hold memory while the encoder catches up.
+        // One picture may wait while another is encoded; more would only hold memory.
         std::unique_lock<std::mutex> lock(mutex_);
         done_.wait(lock, [this] { return jobs_.size() < kMaxWaiting; });
         jobs_.push_back({std::move(image), path});

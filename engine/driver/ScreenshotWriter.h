@@ -26,7 +26,7 @@ public:
     std::vector<std::string> finish();
 
 private:
-    static constexpr size_t kMaxWaiting = 3;
+    static constexpr size_t kMaxWaiting = 1;
     void work();
     struct Job {
         Image image;

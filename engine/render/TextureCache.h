@@ -19,8 +19,8 @@ namespace eng {
 
 class TextureCache {
 public:
-    // Decoded pixels of unused pictures kept through a purge: about two scenes' worth.
-    static constexpr size_t kDefaultUnusedCap = 48u << 20;
+    // Decoded pixels of unused pictures kept through a purge: the last scene or two.
+    static constexpr size_t kDefaultUnusedCap = 32u << 20;
 
     // Resolves `path` through the file search paths. A missing picture, or a file
     // that is not a picture, logs once and answers null.

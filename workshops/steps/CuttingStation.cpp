@@ -99,6 +99,6 @@ RubAway laserCut(ChoicePicture gem, int next) {
             .underPicture = gem,
             .gauge = "jindu",
             .loop = "ygt_1/jiguang.mp3",
-            .riding = {"ygt_1/suizhixie.plist", {24, 22}, true},
+            .riding = {"ygt_1/suizhixie.plist", {10, 17}, true},
             .next = next};
 }

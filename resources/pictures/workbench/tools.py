@@ -6,7 +6,8 @@ the picture away from the finger. The pictures put the hammer's face and the
 laser's beam tip there:
 
     hammer  works 0.67 w left of and 0.2 h above the finger -> at (0.13 w, 0.40 h) of the picture
-    laser   works 0.75 w left of and 0.1 h below the finger  -> at (0.05 w, 0.10 h), sparks at (24, 22)
+    laser   works 0.75 w left of and 0.1 h below the finger  -> at (0.05 w, 0.10 h): the beam ends there,
+            at (10, 17), where its sparks ride
 
 (picture shares measured from the bottom left, as the engine does).
 """
@@ -47,7 +48,7 @@ HAMMER = (190, 170)
 def _hammer_parts(doc: Doc):
     w, h = HAMMER
     grip = (164, 150)
-    top = (92, 72)
+    top = (49, 68)  # the head's middle: its left face then lies on the working point
     dx, dy = top[0] - grip[0], top[1] - grip[1]
     length = math.hypot(dx, dy)
     ux, uy = dx / length, dy / length
@@ -66,10 +67,10 @@ def _hammer_parts(doc: Doc):
     body = _body(doc, CORAL)
     metal = _body(doc, HONEY)
     head = group(
-        _rotated_rect(0, 0, 106, 62, 0, 24, fill=body, stroke=CORAL.deep, stroke_width=4.5),
-        _rotated_rect(-41, 0, 15, 66, 0, 7, fill=metal, stroke=HONEY.deep, stroke_width=3.5),
-        _rotated_rect(41, 0, 15, 66, 0, 7, fill=metal, stroke=HONEY.deep, stroke_width=3.5),
-        rounded_rect(-30, -24, 58, 15, 7.5, fill=PEARL, fill_opacity=0.55),
+        _rotated_rect(0, 0, 96, 60, 0, 22, fill=body, stroke=CORAL.deep, stroke_width=4.5),
+        _rotated_rect(-37, 0, 15, 64, 0, 7, fill=metal, stroke=HONEY.deep, stroke_width=3.5),
+        _rotated_rect(37, 0, 15, 64, 0, 7, fill=metal, stroke=HONEY.deep, stroke_width=3.5),
+        rounded_rect(-27, -23, 52, 14, 7, fill=PEARL, fill_opacity=0.55),
         transform=f"translate({fmt(top[0])} {fmt(top[1])}) rotate({fmt(axis)})")
     return handle, head
 
@@ -83,12 +84,13 @@ def hammer() -> str:
 # --- laser cutter --------------------------------------------------------------
 
 LASER = (200, 170)
-_BEAM_TIP = (24.0, LASER[1] - 22.0)   # the sparks sit here (24, 22 from the bottom left)
+_BEAM_TIP = (10.0, LASER[1] - 17.0)   # the working point; the sparks sit here (10, 17 from the bottom left)
+_AIM = (24.0, LASER[1] - 22.0)        # the body is laid out along its aim; the beam reaches on to the tip
 
 
 def _laser_geometry():
     ux, uy = -0.772, 0.636                      # the way the beam shoots
-    nozzle = (_BEAM_TIP[0] - ux * 60, _BEAM_TIP[1] - uy * 60)
+    nozzle = (_AIM[0] - ux * 60, _AIM[1] - uy * 60)
     back = (nozzle[0] - ux * 112, nozzle[1] - uy * 112)
     front = (nozzle[0] - ux * 22, nozzle[1] - uy * 22)
     return (ux, uy), nozzle, front, back
@@ -128,7 +130,7 @@ def _beam(doc: Doc) -> str:
         el("line", stroke=CORAL.base, stroke_width=16, stroke_opacity=0.45, filter=doc.blur(3), **line),
         el("line", stroke=BLUSH.base, stroke_width=8, **line),
         el("line", stroke=PEARL, stroke_width=3.5, **line),
-        sparkle(doc, _BEAM_TIP[0], _BEAM_TIP[1], 15, PEARL),
+        sparkle(doc, _BEAM_TIP[0], _BEAM_TIP[1], 10, PEARL),
         el("circle", cx=_BEAM_TIP[0], cy=_BEAM_TIP[1], r=4, fill=HONEY.pale))
 
 

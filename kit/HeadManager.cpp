@@ -18,6 +18,7 @@ namespace {
 
 const char* const kClickHead = "click_head";
 const char* const kMoveHead = "move_head";
+const char* const kHintHead = "hint_head";
 const char* const kGuideRing = "tishiquan_head";
 // One above the dragged picture.
 const int kHintZ = 101;
@@ -99,6 +100,22 @@ void HeadManager::addMoveHead(Node* fromNode, Node* toNode) {
 }
 
 void HeadManager::removeMoveHead() { removeEveryChildNamed(kMoveHead); }
+
+Node* HeadManager::addHintHead(Vec2 from, Vec2 to, const Rect& keepClear, double seconds) {
+    removeHintHead();
+    auto hand = Sprite::create("head_move.png");
+    hand->setName(kHintHead);
+    hand->setAnchorPoint({0.0f, 1.0f});
+    hand->setScale(kit::designScale());
+    hand->setPosition(from);
+    Size size(hand->getContentSize().width * hand->getScaleX(), hand->getContentSize().height * hand->getScaleY());
+    if (Rect(to.x, to.y - size.height, size.width, size.height).intersectsRect(keepClear)) to.x = keepClear.maxX();
+    hand->runAction(EaseExponentialOut::create(MoveTo::create(seconds, to).get()).get());
+    EffectLayer::getInstance()->addChild(hand.get(), kHintZ);
+    return hand.get();
+}
+
+void HeadManager::removeHintHead() { removeEveryChildNamed(kHintHead); }
 
 void HeadManager::setMoveHeadVisible(bool visible) {
     for (const auto& child : EffectLayer::getInstance()->getChildren())

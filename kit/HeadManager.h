@@ -28,6 +28,13 @@ public:
     void addMoveHead(eng::Node* fromNode, eng::Node* toNode);
     void removeMoveHead();
     void setMoveHeadVisible(bool visible);
+    // The idle hint: the move hand glides once from one world point to the
+    // other, then stays there until removed. It ends beside `keepClear` (a
+    // world box) rather than over it: moved right of it when the hand, which
+    // hangs down and right from its fingertip, would lie on it. Named
+    // "hint_head", so the move hands above are left alone.
+    eng::Node* addHintHead(eng::Vec2 from, eng::Vec2 to, const eng::Rect& keepClear, double seconds);
+    void removeHintHead();
     // A pulsing ring over the node, tagged with the node's tag.
     void addParticleGuideHead(eng::Node* node, float factor);
     void removeGuideHead();

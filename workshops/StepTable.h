@@ -22,6 +22,8 @@
 //     void released(WorkshopView&) const;          the tool was let go (the completion test)
 //     const char* button;                          a button the step waits for (path under the UI node)
 //     void pressed(WorkshopView&) const;           that button was let go, wherever the finger is then
+//     const char* target;                          where the tool goes (path under the UI node), for the idle hint
+//     eng::Node* hintTarget(WorkshopView&) const;  the same where no one path says it (the chosen chain's slot)
 //     int next;                                    the step a picker or list moves on to
 //     const char* field;                           where a picker writes its choice instead of its own field
 
@@ -32,14 +34,19 @@
 #include "engine/base/Geometry.h"
 
 class WorkshopView;
+namespace eng {
+class Node;
+}
+// The node at `path` under the workshop's UI node (WorkshopView::part).
+eng::Node* workshopPart(WorkshopView& shop, const char* path);
 
 // The tool a step accepts.
 struct WorkshopTool {
     const char* pick = nullptr;  // the node the finger must press (path under the UI node)
     const char* carried = "";    // the source node whose copy follows the finger ("": the picked node)
     const char* image = "";      // a picture carried instead of the copy ("": the copy)
-    eng::Vec2 work{};              // working point: finger + (x·w·sx, y·h·sy) of the carried picture
-    bool ownAnchor = false;        // the finger holds the carried picture at the tool's own anchor (the dryer)
+    eng::Vec2 work{};            // working point: finger + (x·w·sx, y·h·sy) of the carried picture
+    bool ownAnchor = false;      // the finger holds the carried picture at the tool's own anchor (the dryer)
 };
 
 // What the step machine sees of one row; StepRow wraps a step kind in it.
@@ -51,6 +58,8 @@ public:
     virtual void picked(WorkshopView& shop) const = 0;
     virtual void works(WorkshopView& shop, eng::Vec2 point) const = 0;
     virtual void released(WorkshopView& shop) const = 0;
+    // Where the tool goes, for the idle hint; null when the row does not say.
+    virtual eng::Node* hintTarget(WorkshopView& shop) const = 0;
     // Null for a row that waits for no button.
     virtual const char* button() const = 0;
     virtual void pressed(WorkshopView& shop) const = 0;
@@ -82,6 +91,14 @@ public:
     }
     void released(WorkshopView& shop) const override {
         if constexpr (requires { kind_.released(shop); }) kind_.released(shop);
+    }
+    eng::Node* hintTarget(WorkshopView& shop) const override {
+        if constexpr (requires { kind_.hintTarget(shop); })
+            return kind_.hintTarget(shop);
+        else if constexpr (requires { static_cast<const char*>(kind_.target); })
+            return workshopPart(shop, kind_.target);
+        else
+            return nullptr;
     }
     const char* button() const override {
         if constexpr (requires { kind_.button; })

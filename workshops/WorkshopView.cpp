@@ -16,11 +16,13 @@ void WorkshopView::onRun() {
     if (ButtonLayer* bar = ButtonLayer::getInstance()) bar->setNextVisible(false);
     if (!loadLayouts(kind().background, kind().workArea)) return;
     setUpScene();
+    hint_.start(this, [this](HintPath& path) { return idleGesture(path); });
     if (steps().empty()) return;
     after(kFirstStepDelay, [this] { changeStep(steps().front().step); });
 }
 
 void WorkshopView::changeStep(int step) {
+    hint_.restart();
     if (const StepRow* r = machine_.enter<StepRow>(step, steps())) r->kind->enter(*this);
 }
 
@@ -141,3 +143,10 @@ void WorkshopView::describe(JsonWriter& out) const {
     for (const auto& [field, tag] : Choices) out.field(field, tag);
     out.field("decoration_counter", getDecorationCounter());
 }
+
+void WorkshopView::onExit() {
+    hint_.stop();
+    DropView::onExit();
+}
+
+Node* workshopPart(WorkshopView& shop, const char* path) { return path && *path ? shop.part(path) : nullptr; }

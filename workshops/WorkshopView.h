@@ -16,6 +16,7 @@
 
 #include "app/StepMachine.h"
 #include "kit/DropView.h"
+#include "kit/IdleHint.h"
 #include "kit/PickerHost.h"
 #include "kit/lists/ListHost.h"
 #include "workshops/StepTable.h"
@@ -45,6 +46,8 @@ public:
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+
+    void onExit() override;
 
     // Keeps the finished piece for packaging; the scene manager calls it through the kinds table.
     virtual void savePiece();
@@ -83,6 +86,10 @@ protected:
 
 private:
     const WorkshopStep* row(int step) const;
+    // The gesture the idle hint shows for the current step (WorkshopHint.cpp).
+    bool idleGesture(HintPath& path);
+    bool toolGesture(const WorkshopStep& step, HintPath& path);
+    bool listGesture(HintPath& path);
 
     StepMachine machine_;
     // The step whose tool the current drag carries (the step may move on meanwhile).
@@ -90,5 +97,6 @@ private:
     // The step whose button the current touch pressed.
     int pressedStep_ = 0;
     eng::WeakRef<eng::Node> riding_;
+    IdleHint hint_;
     mutable std::set<std::string> missing_;
 };

@@ -9,10 +9,10 @@ from art.svg import Doc, el, fmt, points
 
 
 def ring(size: int = 64) -> str:
-    """A soft ring, brightest on its line, for the pulsing guide ring."""
+    """A bold ring with soft edges, for the pulsing guide ring (tinted by its particles)."""
     doc = Doc(size, size)
     c = size / 2
-    glow = doc.radial([(0, PEARL, 0), (0.5, PEARL, 0), (0.72, PEARL, 1), (0.86, PEARL, 0.8), (1, PEARL, 0)])
+    glow = doc.radial([(0, PEARL, 0), (0.5, PEARL, 0), (0.62, PEARL, 1), (0.88, PEARL, 1), (1, PEARL, 0)])
     return doc.add(el("circle", cx=c, cy=c, r=c, fill=glow)).text()
 
 

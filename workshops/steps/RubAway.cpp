@@ -88,3 +88,9 @@ void RubAway::released(WorkshopView& shop) const {
     workshop::useUp(shop.part(tool.pick));
     shop.changeStep(next);
 }
+
+Node* RubAway::hintTarget(WorkshopView& shop) const {
+    for (const WornLayer& worn : layers)
+        if (Node* layer = shop.part(worn.layer); layer && layer->getOpacity() > 0) return layer;
+    return nullptr;
+}

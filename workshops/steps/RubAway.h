@@ -27,11 +27,11 @@ struct RubAway {
     WorkshopTool tool{};
     std::vector<WornLayer> layers{};
     uint8_t perMove = 5;
-    Burst burst = Burst::Large;   // on a layer the moment it wears through
-    ChoicePicture underPicture{};   // given to the first layer's `under` on entry
-    const char* gauge = "";       // grows in on entry with its "bar" at 0; the bar follows the wearing
-    const char* loop = "";        // a looping sound while the tool is held
-    const char* rubSound = "";    // played at most every rubSoundGap seconds on moves over a layer
+    Burst burst = Burst::Large;    // on a layer the moment it wears through
+    ChoicePicture underPicture{};  // given to the first layer's `under` on entry
+    const char* gauge = "";        // grows in on entry with its "bar" at 0; the bar follows the wearing
+    const char* loop = "";         // a looping sound while the tool is held
+    const char* rubSound = "";     // played at most every rubSoundGap seconds on moves over a layer
     float rubSoundGap = 0.3f;
     RidingParticle riding{};
     int next = 0;
@@ -40,6 +40,8 @@ struct RubAway {
     void picked(WorkshopView& shop) const;
     void works(WorkshopView& shop, eng::Vec2 point) const;
     void released(WorkshopView& shop) const;
+    // The first layer not yet worn through.
+    eng::Node* hintTarget(WorkshopView& shop) const;
 };
 
 namespace workshop {

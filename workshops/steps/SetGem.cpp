@@ -41,3 +41,13 @@ void SetGem::works(WorkshopView& shop, Vec2 point) const {
 void SetGem::released(WorkshopView& shop) const {
     if (workshop::dropDone(shop)) shop.changeStep(next);
 }
+
+Node* SetGem::hintTarget(WorkshopView& shop) const {
+    Node* all = shop.part(holders);
+    if (!all) return nullptr;
+    for (const auto& holder : all->getChildren()) {
+        Node* empty = holder->isVisible() ? holder->getChildByName(slot) : nullptr;
+        if (empty && !workshop::isFilled(empty)) return empty;
+    }
+    return nullptr;
+}

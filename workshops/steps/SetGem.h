@@ -13,16 +13,18 @@
 
 struct SetGem {
     WorkshopTool tool = {"tool/baoshi", "tool/baoshi/baoshi", "", {-0.3f, 0.3f}};
-    const char* holders = "";      // its children carry the tags of the picker's options
-    const char* choice = "";       // the field holding the chosen tag
-    const char* slot = "zhushi";   // the slot's name in each holder
-    ChoicePicture slotPicture{};     // the gem as set
-    ChoicePicture toolPicture{};     // the gem as carried, on tool.carried
+    const char* holders = "";              // its children carry the tags of the picker's options
+    const char* choice = "";               // the field holding the chosen tag
+    const char* slot = "zhushi";           // the slot's name in each holder
+    ChoicePicture slotPicture{};           // the gem as set
+    ChoicePicture toolPicture{};           // the gem as carried, on tool.carried
     const char* holderParticle = nullptr;  // plays on the chosen holder as it shows
-    float guide = 0.5f;            // the guide ring's factor on the slot
+    float guide = 0.5f;                    // the guide ring's factor on the slot
     int next = 0;
 
     void enter(WorkshopView& shop) const;
     void works(WorkshopView& shop, eng::Vec2 point) const;
     void released(WorkshopView& shop) const;
+    // The empty slot of the holder that shows.
+    eng::Node* hintTarget(WorkshopView& shop) const;
 };

@@ -1,0 +1,71 @@
+#include "kit/IdleHint.h"
+
+#include "app/Layers.h"
+#include "engine/actions/Composite.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Interval.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/Director.h"
+#include "kit/HeadManager.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr double kPollSeconds = 0.25;
+// Before every other listener; it only looks and never claims the touch.
+constexpr int kWatchPriority = -200;
+
+bool somethingCarried() {
+    Node* copy = EffectLayer::getInstance()->getChildByName("drop_view");
+    return copy && copy->isVisible();
+}
+
+}  // namespace
+
+void IdleHint::start(Node* owner, HintGesture gesture) {
+    stop();
+    gesture_ = std::move(gesture);
+    listener_ = EventListenerTouchOneByOne::create();
+    listener_->onTouchBegan = [this](Touch*, Event*) {
+        restart();
+        return false;
+    };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener_.get(), kWatchPriority);
+    // The poll runs on a node of its own, so the owner's own actions keep their pace.
+    RefPtr<Node> clock = Node::create();
+    clock->setName("idle_hint");
+    owner->addChild(clock.get());
+    auto tick = Sequence::create(DelayTime::create(kPollSeconds), CallFunc::create([this] { poll(); }));
+    clock->runAction(RepeatForever::create(tick.get()).get());
+}
+
+void IdleHint::stop() {
+    if (listener_) Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
+    listener_ = nullptr;
+    restart();
+}
+
+void IdleHint::restart() {
+    idle_ = 0;
+    if (showing_) HeadManager::getInstance()->removeHintHead();
+    showing_ = false;
+}
+
+void IdleHint::poll() {
+    if (somethingCarried()) {
+        restart();
+        return;
+    }
+    idle_ += kPollSeconds;
+    if (showing_ && idle_ >= kIdleSeconds + kGlideSeconds + kPauseSeconds) {
+        HeadManager::getInstance()->removeHintHead();
+        showing_ = false;
+        idle_ = kIdleSeconds;  // the next showing follows at once
+    }
+    if (showing_ || idle_ < kIdleSeconds) return;
+    HintPath path;
+    if (!gesture_ || !gesture_(path)) return;
+    HeadManager::getInstance()->addHintHead(path.from, path.to, path.target, kGlideSeconds);
+    showing_ = true;
+}

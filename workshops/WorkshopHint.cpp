@@ -1,8 +1,10 @@
 // What the idle hint of a workshop shows: the current step's tool gliding to
-// where it works, or a decoration from the list to the first empty slot.
+// where it works, the open picker's own gesture, or a decoration from the
+// list to the first empty slot.
 
 #include "kit/lists/DecorationListView.h"
 #include "kit/lists/DecorationSlots.h"
+#include "kit/pickers/PickerView.h"
 #include "workshops/SlotState.h"
 #include "workshops/WorkshopView.h"
 
@@ -33,6 +35,9 @@ Size carriedSize(const Node* source, float dragScale) {
 bool WorkshopView::idleGesture(HintPath& path) {
     const WorkshopStep* step = row(getStep());
     if (step && step->tool()) return toolGesture(*step, path);
+    for (const auto& child : getChildren())
+        if (auto* picker = dynamic_cast<PickerView*>(child.get()); picker && onStage(picker))
+            return picker->hintGesture(path);
     return listGesture(path);
 }
 

@@ -3,6 +3,7 @@
 // confirm button "queding" waits hidden, the panel slides in on its own, and
 // leaving slides it out, advances the workshop and removes the panel.
 
+#include "kit/IdleHint.h"
 #include "kit/PickerHost.h"
 #include "kit/ToolView.h"
 #include "kit/pickers/PickerRow.h"
@@ -18,6 +19,11 @@ public:
     // The single group, "tool"/"tool1", holding the options and "queding".
     eng::Node* getGroup() const;
     eng::Node* getConfirm() const;
+    // The gesture the idle hint shows while the picker waits; none by default.
+    virtual bool hintGesture(HintPath& path) const {
+        (void)path;
+        return false;
+    }
 
 protected:
     // The workshop that opened the picker (its parent); null, with a log line, otherwise.

@@ -47,3 +47,18 @@ void XiangLianYuanShiView::onToolDropEnded(Touch* touch) {
     if (image && !image->isVisible()) leave();
     onDropEnd(touch, false);
 }
+
+bool XiangLianYuanShiView::hintGesture(HintPath& path) const {
+    Node* group = getGroup();
+    Node* place = getPlace();
+    if (!group || !place || !isVisible()) return false;
+    for (const auto& stone : group->getChildren()) {
+        if (stone->getName() != getRow().optionKey || !stone->isVisible() || stone->getOpacity() == 0) continue;
+        Rect from = stone->getWorldBoundingBox();
+        Rect to = place->getWorldBoundingBox();
+        Vec2 carried(from.size.width * kDragScale, from.size.height * kDragScale);
+        path = {from.center(), to.center() - Vec2(kWorkX * carried.x, kWorkY * carried.y), to};
+        return true;
+    }
+    return false;
+}

@@ -12,6 +12,8 @@ public:
     bool onToolDropBegan(eng::Touch* touch) override;
     void onToolDropMoved(eng::Touch* touch) override;
     void onToolDropEnded(eng::Touch* touch) override;
+    // The first stone on its way to the place between the clamps.
+    bool hintGesture(HintPath& path) const override;
 
     // The stone's working point lies this far up and left of the finger, in
     // fractions of the dragged picture's displayed size.

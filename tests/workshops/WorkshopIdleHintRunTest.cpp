@@ -83,3 +83,17 @@ TEST(WorkshopIdleHintRun, TheDecorationListShowsAnIconOnItsWayToAnEmptySlot) {
     ASSERT_TRUE(boxOf(run.output, "lian#1/zhuangshi#1", slot)) << run.output;
     EXPECT_FALSE(overlap(hand, slot));
 }
+
+TEST(WorkshopIdleHintRun, TheStonePickerShowsAStoneOnItsWayBetweenTheClamps) {
+    fs::path folder = fs::temp_directory_path() / ("trinketta_idle_hint_picker_" + std::to_string(::getpid()));
+    std::string script = scriptBefore("drop tool1/yuanshi#2 yuanshi/yuanshi -0.3 0.3") +
+                         "wait 4.5\nprint exists hint_head\nprint node hint_head\nprint node yuanshi/yuanshi\n";
+    ShellRun run = playScript(script, folder);
+    fs::remove_all(folder);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(hintAnswers(run.output), (std::vector<int>{1})) << run.output;
+    Box hand, place;
+    ASSERT_TRUE(boxOf(run.output, "hint_head", hand)) << run.output;
+    ASSERT_TRUE(boxOf(run.output, "yuanshi/yuanshi", place)) << run.output;
+    EXPECT_FALSE(overlap(hand, place));
+}

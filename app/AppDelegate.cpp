@@ -6,6 +6,7 @@
 #include "app/MonkeyCommand.h"
 #include "app/SceneTable.h"
 #include "app/ScreenManager.h"
+#include "app/Wiring.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/UserDefault.h"
 #include "host/HostDriverCommands.h"
@@ -28,6 +29,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     eng::Director* director = eng::Director::getInstance();
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60);
+    wireSubsystems();
     registerGameDriverTopics();
     registerHostDriverCommands();
     registerKitDriverCommands();

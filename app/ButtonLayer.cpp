@@ -2,13 +2,13 @@
 
 #include "app/ButtonLayerMenu.h"
 #include "app/DesignSize.h"
+#include "app/FrameEffects.h"
 #include "app/Layers.h"
 #include "app/ScreenManager.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Interval.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
-#include "kit/ParManager.h"
 #include "state/SoundManager.h"
 
 using namespace eng;
@@ -38,7 +38,9 @@ bool ButtonLayer::init() {
     return true;
 }
 
-float ButtonLayer::itemScale() const { return ScreenManager::getInstance()->getScreenSmallScale(kDesignWidth, kDesignHeight) * 0.8f; }
+float ButtonLayer::itemScale() const {
+    return ScreenManager::getInstance()->getScreenSmallScale(kDesignWidth, kDesignHeight) * 0.8f;
+}
 
 float ButtonLayer::slideDistance() const { return kSlideDesignDistance * itemScale(); }
 
@@ -166,7 +168,7 @@ bool ButtonLayer::isNextVisible() const { return next_ && next_->isVisible(); }
 void ButtonLayer::setNextVisible(bool visible) {
     if (!next_ || (visible && next_->isVisible())) return;
     next_->setVisible(visible);
-    if (visible) ParManager::getInstance()->addChuXianParticle(next_);
+    if (visible && frameEffects().appear) frameEffects().appear(next_);
 }
 
 void ButtonLayer::onDropStartAction() {

@@ -2,11 +2,11 @@
 #include "app/BaseView.h"
 #include "app/ButtonLayer.h"
 #include "app/ButtonLayerMenu.h"
+#include "app/FrameEffects.h"
 #include "app/Layers.h"
 #include "app/PrintScreenView.h"
 #include "app/ScreenManager.h"
 #include "host/SDKManager.h"
-#include "kit/EffectManager.h"
 #include "state/SoundManager.h"
 
 using namespace eng;
@@ -16,7 +16,7 @@ void ButtonLayer::click(Node* item) {
 }
 
 void ButtonLayer::pop(Node* button) {
-    EffectManager::getInstance()->playToFlatToInit(button, itemScale(), itemScale());
+    if (frameEffects().squash) frameEffects().squash(button, itemScale(), itemScale());
 }
 
 void ButtonLayer::showMusicButtons() {

@@ -1,5 +1,6 @@
 #include "app/PrintScreenView.h"
 
+#include "app/FrameEffects.h"
 #include "app/Layers.h"
 #include "app/PrintScreenManager.h"
 #include "app/ReaderManager.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "host/SDKManager.h"
-#include "kit/EffectManager.h"
 #include "state/SoundManager.h"
 
 using namespace eng;
@@ -32,7 +32,7 @@ const char* const kButtons[] = {"close", "email", "photo"};
 Node* PrintScreenView::part(const char* name) const { return UINode ? UINode->getChildByName(name) : nullptr; }
 
 void PrintScreenView::onRun() {
-    EffectManager::getInstance()->addPrintScreen();
+    if (frameEffects().flash) frameEffects().flash();
     // From the bar the effects (guide hands, sparkles) go while the card shows.
     runAction(Sequence::create(DelayTime::create(kHideEffectsAfter), CallFunc::create([this] {
                                    Node* close = part("close");
@@ -46,8 +46,8 @@ void PrintScreenView::onRun() {
     backdrop->setScale(ScreenManager::getInstance()->getScreenBigScale(kDesignW, kDesignH));
     addChild(backdrop.get());
 
-    RefPtr<Node> layout = ReaderManager::getInstance()->getNodeFromStudio("printscreen/printscreen.csb",
-                                                                          {ALIGN_CENTER, SCALE_STRETCH, kDesignW, kDesignH});
+    RefPtr<Node> layout = ReaderManager::getInstance()->getNodeFromStudio(
+        "printscreen/printscreen.csb", {ALIGN_CENTER, SCALE_STRETCH, kDesignW, kDesignH});
     if (!layout) return;  // logged by the loader; the card stays empty but can still be closed by a scene change
     setUINode(layout.get());
     addChild(layout.get());

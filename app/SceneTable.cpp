@@ -11,6 +11,7 @@
 #include "workshops/JewelleryKinds.h"
 
 namespace {
+
 template <typename View>
 SceneEntry viewOnly() {
     return {[] { return eng::RefPtr<eng::Node>(BaseView::createView<View>()); }, nullptr};

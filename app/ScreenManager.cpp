@@ -5,6 +5,7 @@
 
 #include "app/BaseView.h"
 #include "app/ButtonLayer.h"
+#include "app/FrameEffects.h"
 #include "app/Layers.h"
 #include "app/LoadingView.h"
 #include "engine/actions/ActionManager.h"
@@ -14,11 +15,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/studio/SceneReader.h"
-#include "host/PingFenManager.h"
 #include "host/SDKManager.h"
-#include "kit/HeadManager.h"
-#include "privacy/YinSiZhengCeManager.h"
-#include "state/DataManager.h"
 #include "state/SoundManager.h"
 
 using namespace eng;
@@ -50,8 +47,7 @@ void ScreenManager::changeScene(CURRENTSCENE scene, bool withLoading) {
     ButtonLayer::getInstance()->setNextVisible(false);
     EffectLayer::getInstance()->removeAllChildren();
     XinShouLayer::getInstance()->removeAllChildren();
-    HeadManager::getInstance()->removeClickHead();
-    HeadManager::getInstance()->removeMoveHead();
+    if (frameEffects().clearGuides) frameEffects().clearGuides();
 
     if (!withLoading) {
         tearDownOldScene();
@@ -82,41 +78,8 @@ void ScreenManager::tearDownOldScene() {
     MainLayer::getInstance()->setUINode(nullptr);
 }
 
-namespace {
-
-void firstArrivalAtHome() {
-    if (DataManager::getInstance()->getFirstHome()) return;
-    YinSiZhengCeManager::getInstance()->addYinSiHttp();
-    DataManager::getInstance()->setFirstHome(true);
-}
-void allInit() { SDKManager::getInstance()->onAllInit(); }
-void ratingCheck() { PingFenManager::getInstance()->check_add_pingfen(); }
-void banner() { SDKManager::getInstance()->showBanner(); }
-void interstitial() { SDKManager::getInstance()->showInterstial(); }
-
-// The calls each scene makes just before its view is built, in order.
-const std::map<int, std::vector<void (*)()>>& sceneCalls() {
-    static const std::map<int, std::vector<void (*)()>> table = {
-        {SCENE_LOGO, {allInit}},
-        {SCENE_HOME, {firstArrivalAtHome}},
-        {SCENE_DATING, {ratingCheck, banner}},
-        {SCENE_XIANGLIAN, {banner, interstitial}},
-        {SCENE_ERHUAN, {banner, interstitial}},
-        {SCENE_SHOUZHUO, {banner, interstitial}},
-        {SCENE_JIEZHI, {banner, interstitial}},
-        {SCENE_XIONGZHEN, {banner, interstitial}},
-        {SCENE_DABAO, {banner, interstitial}},
-        {SCENE_JIAOHUO, {banner}},
-    };
-    return table;
-}
-
-}  // namespace
-
 void ScreenManager::makeSceneCalls(int scene) {
-    auto it = sceneCalls().find(scene);
-    if (it == sceneCalls().end()) return;
-    for (auto call : it->second) call();
+    if (sceneCalls_) sceneCalls_(scene);
 }
 
 void ScreenManager::loadingCallBack() {

@@ -41,6 +41,10 @@ public:
     // Filled at launch from the scene table; a scene without an entry builds nothing.
     void registerScene(int scene, SceneEntry entry) { scenes_[scene] = std::move(entry); }
     bool hasScene(int scene) const { return scenes_.count(scene) != 0; }
+    // The calls a scene makes just before its view is built (advertising, the
+    // rating prompt, the policy fetch); the scene table wires them in.
+    using SceneCalls = void (*)(int scene);
+    void setSceneCalls(SceneCalls calls) { sceneCalls_ = calls; }
 
     float getScreenBigScale(float dW, float dH) const;
     float getScreenSmallScale(float dW, float dH) const;
@@ -60,4 +64,5 @@ private:
 
     int currentScene = 0;
     std::map<int, SceneEntry> scenes_;
+    SceneCalls sceneCalls_ = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "host/RewardVideoManager.h"
 
 #include "engine/base/Log.h"
-#include "kit/ListIconView.h"
 
 RewardVideoManager* RewardVideoManager::getInstance() {
     static RewardVideoManager* instance = new RewardVideoManager();
@@ -24,13 +23,13 @@ void RewardVideoManager::addNodeLock(eng::Node*, float) {}
 
 void RewardVideoManager::onClickNodeLock(eng::Node* node, bool) { setOpenLock(node); }
 
-bool RewardVideoManager::getIconIsLock(ListIconView* icon, bool) const {
+bool RewardVideoManager::getIconIsLock(const RewardLocked* icon, bool) const {
     return icon && testLocks_.count({icon->getIconName(), icon->getIconNum()});
 }
 
-void RewardVideoManager::addIconLock(ListIconView*) {}
+void RewardVideoManager::addIconLock(const RewardLocked*) {}
 
-void RewardVideoManager::onClickIconLock(ListIconView* icon) { setOpenLock(icon); }
+void RewardVideoManager::onClickIconLock(eng::Node* icon) { setOpenLock(icon); }
 
 void RewardVideoManager::setTestNodeLock(const std::string& name, int tag, bool locked) {
     if (locked)

@@ -10,7 +10,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 
-class ListIconView;
+#include "host/RewardLocked.h"
 
 class RewardVideoManager {
 public:
@@ -38,9 +38,9 @@ public:
 
     // The same for decoration-list icons, known by icon name and icon number;
     // setTestNodeLock(iconName, iconNum, true) locks one for tests.
-    virtual bool getIconIsLock(ListIconView* icon, bool force) const;
-    void addIconLock(ListIconView* icon);
-    void onClickIconLock(ListIconView* icon);
+    virtual bool getIconIsLock(const RewardLocked* icon, bool force) const;
+    void addIconLock(const RewardLocked* icon);
+    void onClickIconLock(eng::Node* icon);
 
     // Back to a fresh process (tests start each case from here).
     void reset();

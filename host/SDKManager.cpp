@@ -3,8 +3,6 @@
 #include <cctype>
 #include <climits>
 
-#include "app/Layers.h"
-#include "app/ScreenManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -34,17 +32,22 @@ int leadingInt(const std::string& text) {
     return static_cast<int>(value);
 }
 
-// Below the story scenes (nothing yet, logo, title) no banner is wanted.
-constexpr int kFirstBannerScene = SCENE_MAP;
 constexpr int kBannerMargin = 15;
 
 eng::Scene* runningScene() { return eng::Director::getInstance()->getRunningScene(); }
 
 PolicyWindowFactory g_policyWindowFactory = nullptr;
+BannerStage g_bannerStage;
+
+std::vector<eng::Node*> bannerLayers() {
+    return g_bannerStage.layers ? g_bannerStage.layers() : std::vector<eng::Node*>{};
+}
 
 }  // namespace
 
 void setPolicyWindowFactory(PolicyWindowFactory factory) { g_policyWindowFactory = factory; }
+
+void setBannerStage(BannerStage stage) { g_bannerStage = stage; }
 
 SDKManager* SDKManager::getInstance() {
     static SDKManager* instance = new SDKManager();
@@ -58,8 +61,7 @@ void SDKManager::setBackdropVisible(bool visible) {
 }
 
 void SDKManager::placeLayers(float y) {
-    MainLayer::getInstance()->setPositionY(y);
-    UiLayer::getInstance()->setPositionY(y);
+    for (eng::Node* layer : bannerLayers()) layer->setPositionY(y);
 }
 
 int SDKManager::getBannerHeight() {
@@ -68,7 +70,7 @@ int SDKManager::getBannerHeight() {
 }
 
 void SDKManager::showBanner() {
-    if (ScreenManager::getInstance()->getCurrentScene() < kFirstBannerScene) return;
+    if (!g_bannerStage.wantsBanner || !g_bannerStage.wantsBanner()) return;
     if (DataManager::getInstance()->getBannerClose()) return;
     setBannerVisible(true);
     changeBanner();
@@ -79,8 +81,7 @@ void SDKManager::changeBanner() {
     if (!getBannerSuccess() || !getBannerVisible()) return;
     setBackdropVisible(true);
     // The height is asked for each layer: the host may change its mind in between.
-    MainLayer::getInstance()->setPositionY(static_cast<float>(getBannerHeight()));
-    UiLayer::getInstance()->setPositionY(static_cast<float>(getBannerHeight()));
+    for (eng::Node* layer : bannerLayers()) layer->setPositionY(static_cast<float>(getBannerHeight()));
 }
 
 void SDKManager::hideBanner() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
@@ -19,6 +20,17 @@ void setPolicyWindowFactory(PolicyWindowFactory factory);
 // `leave` only when a grown-up has passed it. None set: links leave at once.
 using LinkGate = std::function<void(std::function<void()> leave)>;
 void setLinkGate(LinkGate gate);
+
+// Where the banner meets the game's screens. The application frame sits above
+// the host bridge, so the top wires it in at launch; unset, no screen wants a
+// banner and nothing is lifted.
+struct BannerStage {
+    // The layers lifted above a shown banner (the screens' layers), in order.
+    std::vector<eng::Node*> (*layers)() = nullptr;
+    // The current screen is one that shows the banner.
+    bool (*wantsBanner)() = nullptr;
+};
+void setBannerStage(BannerStage stage);
 
 class SDKManager {
 public:

@@ -8,8 +8,9 @@
 
 #include "app/BaseView.h"
 #include "engine/base/Ref.h"
+#include "host/RewardLocked.h"
 
-class ListIconView : public BaseView {
+class ListIconView : public BaseView, public RewardLocked {
 public:
     // Gives the icon its picture, shown at `scale`; the first picture becomes
     // the "icon" child and sizes the icon (the picture's size x 1.28 x scale).
@@ -22,7 +23,7 @@ public:
     // A tap on the icon in its list, at the point where the finger was lifted.
     virtual void onClick(eng::Vec2 point) { (void)point; }
 
-    virtual int getIconNum() const { return IconNum; }
+    int getIconNum() const override { return IconNum; }
     virtual void setIconNum(int n) { IconNum = n; }
     virtual int getIconStyle() const { return IconStyle; }
     virtual void setIconStyle(int style) { IconStyle = style; }
@@ -32,7 +33,7 @@ public:
     virtual void setIsClickFlag(int flag) { IsClickFlag = flag; }
     virtual const std::string& getFileName() const { return FileName; }
     virtual void setFileName(const std::string& path) { FileName = path; }
-    virtual const std::string& getIconName() const { return IconName; }
+    const std::string& getIconName() const override { return IconName; }
     virtual void setIconName(const std::string& name) { IconName = name; }
 
     // The list handles every touch; an icon listens to none itself.

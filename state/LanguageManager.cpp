@@ -3,10 +3,10 @@
 #include "engine/base/Log.h"
 #include "engine/formats/Plist.h"
 #include "engine/text/Label.h"
-#include "host/SDKManager.h"
 #include "state/LocalManager.h"
 
 namespace {
+DeviceLanguageQuery g_deviceLanguageQuery = nullptr;
 // clang-format off
 constexpr LanguageInfo kLanguages[] = {
     {"zhongwen", "zh-cn"}, {"yingyu", "en"},  {"alaboyu", "ar"}, {"putaoyayu", "pt"}, {"xibanyayu", "es"},
@@ -20,6 +20,8 @@ const LanguageInfo* languageInfo(LANGUAGE_TYPE n) {
     if (n < 1 || n > static_cast<int>(std::size(kLanguages))) return nullptr;
     return &kLanguages[n - 1];
 }
+
+void setDeviceLanguageQuery(DeviceLanguageQuery query) { g_deviceLanguageQuery = query; }
 
 LanguageManager* LanguageManager::getInstance() {
     static LanguageManager* instance = new LanguageManager();
@@ -45,8 +47,13 @@ void LanguageManager::setCurrentLanguage(LANGUAGE_TYPE n) {
         readLanguage();
         return;
     }
+    if (!g_deviceLanguageQuery) {
+        eng::log("language: nobody to ask for the device's language; keeping %d", currentLanguage_);
+        readLanguage();
+        return;
+    }
     askingHost_ = true;
-    SDKManager::getInstance()->getLanguage();
+    g_deviceLanguageQuery();
     askingHost_ = false;
 }
 

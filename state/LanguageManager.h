@@ -33,6 +33,11 @@ struct LanguageInfo {
 // The table of the thirteen languages; null outside 1..13.
 const LanguageInfo* languageInfo(LANGUAGE_TYPE n);
 
+// Asks the host for the device's language, which answers through setCurrentLanguage.
+// The host bridge sits above the game state, so the top wires it in at launch.
+using DeviceLanguageQuery = void (*)();
+void setDeviceLanguageQuery(DeviceLanguageQuery query);
+
 class LanguageManager {
 public:
     static LanguageManager* getInstance();

@@ -10,9 +10,9 @@
 #include "kit/EffectManager.h"
 #include "kit/ParManager.h"
 #include "state/LanguageManager.h"
-#include "state/LanguageViews.h"
 #include "state/SoundManager.h"
 #include "story/Eyes.h"
+#include "story/LanguageViews.h"
 #include "story/LayoutChild.h"
 #include "story/StoryLayouts.h"
 

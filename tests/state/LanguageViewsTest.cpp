@@ -7,7 +7,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/storage/UserDefault.h"
 #include "state/LanguageManager.h"
-#include "state/LanguageViews.h"
+#include "story/LanguageViews.h"
 #include "support/GameFixture.h"
 
 using namespace eng;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Sprite.h"
-#include "state/LanguageViews.h"
 #include "story/HomeView.h"
+#include "story/LanguageViews.h"
 #include "story/StoryFixture.h"
 
 using namespace eng;

@@ -8,6 +8,7 @@
 #include "app/ButtonLayer.h"
 #include "app/Layers.h"
 #include "app/ScreenManager.h"
+#include "app/Wiring.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
@@ -43,6 +44,7 @@ void GameTest::SetUp() {
 }
 
 void GameTest::restartProcess() {
+    wireSubsystems();
     Director::getInstance()->reset();
     Director::getInstance()->setWinSize(Size(1024, 680));
     UserDefault::setDataDirectory(dataDir_.string());

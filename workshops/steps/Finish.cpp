@@ -1,10 +1,19 @@
 #include "workshops/steps/Finish.h"
 
+#include "engine/base/Log.h"
 #include "kit/ParManager.h"
-#include "story/QueDingView.h"
 #include "workshops/WorkshopView.h"
+
+namespace {
+ConfirmationOpener g_opener = nullptr;
+}  // namespace
+
+void setConfirmationOpener(ConfirmationOpener opener) { g_opener = opener; }
 
 void Finish::enter(WorkshopView& shop) const {
     if (particle) ParManager::getInstance()->addParticle(particle, shop.part(piece));
-    QueDingView::addToRootScene();
+    if (g_opener)
+        g_opener();
+    else
+        eng::log("%s: finished, but there is no confirmation to open", shop.typeName());
 }

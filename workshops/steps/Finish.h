@@ -6,6 +6,11 @@
 
 #include "workshops/StepTable.h"
 
+// Opens the confirmation popup. The story's screens sit above the workshops,
+// so the top wires it in at launch.
+using ConfirmationOpener = void (*)();
+void setConfirmationOpener(ConfirmationOpener opener);
+
 struct Finish {
     const char* piece = "";
     const char* particle = "ygt_1/shanguang.plist";  // null: none (the workshop plays its own)

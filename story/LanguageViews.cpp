@@ -1,4 +1,4 @@
-#include "state/LanguageViews.h"
+#include "story/LanguageViews.h"
 
 #include "app/Layers.h"
 #include "app/ReaderManager.h"
@@ -13,7 +13,8 @@ Node* bubbles(Node* ui) { return ui ? ui->getChildByName("paopao") : nullptr; }
 }  // namespace
 
 void LanguagePaoPaoView::onRun() {
-    RefPtr<Node> ui = ReaderManager::getInstance()->getNodeFromStudio("language/language_paopao_heng.csb", {ALIGN_RIGHT_TOP, SCALE_FIT});
+    RefPtr<Node> ui = ReaderManager::getInstance()->getNodeFromStudio("language/language_paopao_heng.csb",
+                                                                      {ALIGN_RIGHT_TOP, SCALE_FIT});
     if (!ui) return;
     setUINode(ui.get());
     addChild(ui.get());

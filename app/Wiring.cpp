@@ -1,0 +1,73 @@
+#include "app/Wiring.h"
+
+#include <map>
+#include <vector>
+
+#include "app/FrameEffects.h"
+#include "app/Layers.h"
+#include "app/ScreenManager.h"
+#include "host/PingFenManager.h"
+#include "host/SDKManager.h"
+#include "kit/EffectManager.h"
+#include "kit/HeadManager.h"
+#include "kit/ParManager.h"
+#include "privacy/YinSiZhengCeManager.h"
+#include "state/DataManager.h"
+#include "state/LanguageManager.h"
+#include "story/QueDingView.h"
+#include "workshops/steps/Finish.h"
+
+namespace {
+
+void firstArrivalAtHome() {
+    if (DataManager::getInstance()->getFirstHome()) return;
+    YinSiZhengCeManager::getInstance()->addYinSiHttp();
+    DataManager::getInstance()->setFirstHome(true);
+}
+void allInit() { SDKManager::getInstance()->onAllInit(); }
+void ratingCheck() { PingFenManager::getInstance()->check_add_pingfen(); }
+void banner() { SDKManager::getInstance()->showBanner(); }
+void interstitial() { SDKManager::getInstance()->showInterstial(); }
+
+// The calls each scene makes just before its view is built, in order.
+void makeSceneCalls(int scene) {
+    static const std::map<int, std::vector<void (*)()>> table = {
+        {SCENE_LOGO, {allInit}},
+        {SCENE_HOME, {firstArrivalAtHome}},
+        {SCENE_DATING, {ratingCheck, banner}},
+        {SCENE_XIANGLIAN, {banner, interstitial}},
+        {SCENE_ERHUAN, {banner, interstitial}},
+        {SCENE_SHOUZHUO, {banner, interstitial}},
+        {SCENE_JIEZHI, {banner, interstitial}},
+        {SCENE_XIONGZHEN, {banner, interstitial}},
+        {SCENE_DABAO, {banner, interstitial}},
+        {SCENE_JIAOHUO, {banner}},
+    };
+    auto it = table.find(scene);
+    if (it == table.end()) return;
+    for (auto call : it->second) call();
+}
+
+std::vector<eng::Node*> screenLayers() { return {MainLayer::getInstance(), UiLayer::getInstance()}; }
+bool bannerWanted() { return ScreenManager::getInstance()->getCurrentScene() >= SCENE_MAP; }
+
+}  // namespace
+
+void wireSubsystems() {
+    setDeviceLanguageQuery([] { SDKManager::getInstance()->getLanguage(); });
+    // Below the story scenes (nothing yet, logo, title) no banner is wanted.
+    setBannerStage({screenLayers, bannerWanted});
+    setFrameEffects({
+        .appear = [](eng::Node* node) { ParManager::getInstance()->addChuXianParticle(node); },
+        .squash = [](eng::Node* node, float sx,
+                     float sy) { EffectManager::getInstance()->playToFlatToInit(node, sx, sy); },
+        .flash = [] { EffectManager::getInstance()->addPrintScreen(); },
+        .clearGuides =
+            [] {
+                HeadManager::getInstance()->removeClickHead();
+                HeadManager::getInstance()->removeMoveHead();
+            },
+    });
+    setConfirmationOpener([] { QueDingView::addToRootScene(); });
+    ScreenManager::getInstance()->setSceneCalls(makeSceneCalls);
+}

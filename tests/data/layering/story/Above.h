@@ -1,0 +1,2 @@
+#pragma once
+// A story header the planted kit file reaches up to.

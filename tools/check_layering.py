@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Checks that includes run one way: down the folder order of docs/architecture.md.
+
+    python3 tools/check_layering.py [SOURCE_ROOT]
+
+A file may include its own folder's headers and those of folders below it,
+never one above it or beside it (folders on the same level do not know each
+other). Only engine/ includes the platform libraries. Prints one line per
+wrong include, naming the file, the line and the include, and exits 1; exits
+0 when every include runs down.
+"""
+
+import pathlib
+import re
+import sys
+
+# Bottom to top; folders on one line share a level.
+LEVELS = [
+    ["engine"],
+    ["state"],
+    ["host"],
+    ["app"],
+    ["kit"],
+    ["workshops"],
+    ["story"],
+    ["privacy", "promotion"],
+    ["wiring"],
+    ["desktop"],
+]
+
+# The top target lives in app/ but stands above every game folder.
+WIRING = {"app/AppDelegate", "app/DriverTopics", "app/GameMain", "app/SceneTable", "app/Wiring"}
+
+PLATFORM = ("SDL", "curl/", "tinyxml2", "fontconfig/", "fribidi", "thai/")
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+
+
+def level_of(part):
+    for number, folders in enumerate(LEVELS):
+        if part in folders:
+            return number
+    return None
+
+
+def part_of(path):
+    """The folder (or "wiring") a path of the source tree belongs to."""
+    stem = str(pathlib.PurePosixPath(path).with_suffix(""))
+    if stem in WIRING:
+        return "wiring"
+    return pathlib.PurePosixPath(path).parts[0]
+
+
+def allowed(part):
+    own = level_of(part)
+    return sorted(f for n, folders in enumerate(LEVELS) if n < own for f in folders)
+
+
+def check(root):
+    problems = []
+    for folders in LEVELS:
+        for folder in folders:
+            base = root / folder
+            if folder == "wiring" or not base.is_dir():
+                continue
+            for file in sorted(base.rglob("*")):
+                if file.suffix not in (".h", ".cpp"):
+                    continue
+                name = file.relative_to(root).as_posix()
+                part = part_of(name)
+                own = level_of(part)
+                for number, line in enumerate(file.read_text(encoding="utf-8").splitlines(), 1):
+                    match = INCLUDE.match(line)
+                    if not match:
+                        continue
+                    bracket, target = match.groups()
+                    if bracket == "<":
+                        if part != "engine" and target.startswith(PLATFORM):
+                            problems.append(f"{name}:{number}: includes <{target}>: only engine/ includes the "
+                                            f"platform libraries")
+                        continue
+                    other = part_of(target)
+                    other_level = level_of(other)
+                    if other_level is None or other == part:
+                        continue
+                    if other_level >= own:
+                        way = "beside" if other_level == own else "above"
+                        below = ", ".join(allowed(part)) or "nothing"
+                        problems.append(f'{name}:{number}: includes "{target}", which is {way} {part}; '
+                                        f"{part} may include only {below}")
+    return problems
+
+
+def main():
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent)
+    problems = check(root)
+    for problem in problems:
+        print(problem)
+    if problems:
+        print(f"layering: {len(problems)} include(s) against the folder order")
+        return 1
+    print("layering: every include runs down the folder order")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

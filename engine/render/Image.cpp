@@ -19,20 +19,34 @@ bool decodable(const uint8_t* data, size_t size) { return !looksLikePng(data, si
 
 Image fromSurface(SDL_Surface* loaded) {
     if (!loaded) return {};
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    // Decoders mostly hand over RGBA already: then the rows are taken as they are, without a conversion pass.
+    SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? loaded
+                            : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba != loaded) SDL_FreeSurface(loaded);
     if (!rgba) return {};
-    Image img(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
-    for (int row = 0; row < rgba->h; ++row)
-        std::memcpy(img.pixels().data() + static_cast<size_t>(row) * rgba->w * 4,
-                    static_cast<uint8_t*>(rgba->pixels) + static_cast<size_t>(row) * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
+    Image img = Image::fromRows(rgba->w, rgba->h, static_cast<const uint8_t*>(rgba->pixels),
+                                static_cast<size_t>(rgba->pitch));
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return img;
 }
 }  // namespace
+
+Image Image::fromRows(int w, int h, const uint8_t* rows, size_t pitch) {
+    Image img;
+    if (w <= 0 || h <= 0 || !rows) return img;
+    img.width_ = w;
+    img.height_ = h;
+    const size_t stride = static_cast<size_t>(w) * 4;
+    img.pixels_.reserve(stride * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row = rows + pitch * static_cast<size_t>(y);
+        img.pixels_.insert(img.pixels_.end(), row, row + stride);
+    }
+    return img;
+}
 
 Color4B Image::pixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};

@@ -13,6 +13,8 @@ class Image {
 public:
     Image() = default;
     Image(int w, int h) : width_(w), height_(h), pixels_(static_cast<size_t>(w) * h * 4, 0) {}
+    // Copies `h` rows of `w` RGBA pixels, `pitch` bytes apart.
+    static Image fromRows(int w, int h, const uint8_t* rows, size_t pitch);
     int width() const { return width_; }
     int height() const { return height_; }
     bool empty() const { return width_ <= 0 || height_ <= 0; }

@@ -12,6 +12,7 @@
 #include "host/HostDriverCommands.h"
 #include "host/SDKManager.h"
 #include "kit/KitDriverCommands.h"
+#include "kit/ParManager.h"
 #include "kit/lists/ListDriverCommands.h"
 #include "privacy/JiaZhangView.h"
 #include "privacy/YinSiView.h"

@@ -11,3 +11,4 @@ public:
     // The launch sequence alone (tests run it without a display).
     static void launchGame();
 };
+

@@ -7,6 +7,7 @@
 #include "app/Layers.h"
 #include "app/ScreenManager.h"
 #include "host/PingFenManager.h"
+#include "host/RewardVideoManager.h"
 #include "host/SDKManager.h"
 #include "kit/EffectManager.h"
 #include "kit/HeadManager.h"
@@ -14,6 +15,7 @@
 #include "privacy/YinSiZhengCeManager.h"
 #include "state/DataManager.h"
 #include "state/LanguageManager.h"
+#include "story/PingFenView.h"
 #include "story/QueDingView.h"
 #include "workshops/steps/Finish.h"
 
@@ -69,5 +71,10 @@ void wireSubsystems() {
             },
     });
     setConfirmationOpener([] { QueDingView::addToRootScene(); });
+    setRatingPromptOpener(PingFenView::open);
+    setRewardStage({
+        .screens = []() -> eng::Node* { return MainLayer::getInstance(); },
+        .unlocked = [](eng::Node* item) { ParManager::getInstance()->addChuXianParticle(item); },
+    });
     ScreenManager::getInstance()->setSceneCalls(makeSceneCalls);
 }

@@ -95,6 +95,12 @@ RefPtr<TableViewCell> ListView::tableCellAtIndex(TableView* table, int index) {
     return cell;
 }
 
+std::vector<Node*> ListView::getLockedItems() const {
+    std::vector<Node*> items;
+    for (const auto& icon : icons_) items.push_back(icon.get());
+    return items;
+}
+
 int ListView::numberOfCellsInTableView(TableView*) {
     decodeJinDu();
     return static_cast<int>(icons_.size());

@@ -16,6 +16,7 @@
 #include "engine/base/Ref.h"
 #include "engine/widgets/TableView.h"
 #include "kit/DropView.h"
+#include "host/RewardLocked.h"
 #include "kit/ListIconView.h"
 
 enum LIST_DIRECTION : int {
@@ -23,7 +24,10 @@ enum LIST_DIRECTION : int {
     LIST_HORIZONTAL = 2,  // a row that scrolls sideways
 };
 
-class ListView : public DropView, public eng::TableViewDataSource, public eng::TableViewDelegate {
+class ListView : public DropView,
+                 public eng::TableViewDataSource,
+                 public eng::TableViewDelegate,
+                 public RewardLockedList {
 public:
     ListView();
     ~ListView() override;
@@ -69,6 +73,8 @@ public:
     void onTouchCancelled(eng::Touch* touch, eng::Event* event) override;
 
     const std::vector<eng::RefPtr<ListIconView>>& getIcons() const { return icons_; }
+    // Every icon, shown in a cell or not: their badges follow the others.
+    std::vector<eng::Node*> getLockedItems() const override;
     // The icon shown at a table index, or null.
     ListIconView* iconAt(int index) const;
     eng::TableView* getTable() const { return table_.get(); }

@@ -78,7 +78,7 @@ void ToolView::onTouchEnded(Touch* touch, Event*) {
     if (!isTap(touch->getLocation()) || clicked->getName() == "bg") return;
     SoundManager::getInstance()->playEffect("click_btn.mp3");
     if (isLocked(clicked)) {
-        RewardVideoManager::getInstance()->onClickNodeLock(clicked, true);
+        RewardVideoManager::getInstance()->onClickNodeLock(clicked);
         return;
     }
     onToolClick(touch);

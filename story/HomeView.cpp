@@ -13,7 +13,9 @@
 #include "state/SoundManager.h"
 #include "story/Eyes.h"
 #include "story/LanguageViews.h"
+#include "story/KeFuView.h"
 #include "story/LayoutChild.h"
+#include "story/RateUsView.h"
 #include "story/StoryLayouts.h"
 
 using namespace eng;
@@ -35,10 +37,12 @@ RefPtr<Node> makeButton() {
     return RefPtr<Node>(BaseView::createView<View>());
 }
 
-// The small buttons on the title, added in this order. Customer service, more
-// games (which clears the cut-out), privacy policy and rating go before the
-// language bubble as they arrive.
+// The small buttons on the title, added in this order. More games (which
+// clears the cut-out) and the privacy policy go between customer service and
+// rating as they arrive.
 const ServiceButton kServiceButtons[] = {
+    {makeButton<KeFuBtnView>, false},
+    {makeButton<RateUsView>, false},
     {makeButton<LanguagePaoPaoView>, false},
 };
 

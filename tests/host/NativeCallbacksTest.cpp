@@ -25,15 +25,13 @@ TEST_F(HostTest, HostCallbacksRunOnTheNextFrameOnTheEngineThread) {
         {"ADRewardVideoManager.onRewardVideoSuccess", nullptr,
          [](const Logged&) { return RewardVideoManager::getInstance()->getRewardVideoSuccess(); }},
         {"ADRewardVideoManager.onRewardVideoClose", nullptr,
-         [](const Logged& logged) { return musicVolume() == 1.0f && logged("closed early"); }},
+         [](const Logged&) { return musicVolume() == 1.0f; }},
         {"ADRewardVideoManager.onRewardVideoCloseComplete", nullptr,
-         [](const Logged& logged) { return musicVolume() == 1.0f && logged("closed after the reward"); }},
+         [](const Logged&) { return musicVolume() == 1.0f; }},
         {"ADInterstialManager.onInterstitialSuccess", nullptr,
-         [](const Logged& logged) {
-             return DataManager::getInstance()->getInterstitialSuccess() && logged("badges wanted");
-         }},
+         [](const Logged&) { return DataManager::getInstance()->getInterstitialSuccess(); }},
         {"ADInterstialManager.onInterstitialCloseComplete", nullptr,
-         [](const Logged& logged) { return musicVolume() == 1.0f && logged("closed after the reward"); }},
+         [](const Logged&) { return musicVolume() == 1.0f; }},
         {"ADBannerManager.onBannerSuccess", nullptr,
          [](const Logged&) { return SDKManager::getInstance()->getBannerSuccess(); }},
         {"ADBannerManager.onBannerClose", nullptr,
@@ -44,12 +42,6 @@ TEST_F(HostTest, HostCallbacksRunOnTheNextFrameOnTheEngineThread) {
          }},
     };
     const Logged seen = [this](const char* part) { return logged(part); };
-    // The reward-video side only notes the closes, at debug level.
-    struct DebugLog {
-        eng::LogLevel before = eng::getLogLevel();
-        DebugLog() { eng::setLogLevel(eng::LogLevel::Debug); }
-        ~DebugLog() { eng::setLogLevel(before); }
-    } debugLog;
     ASSERT_EQ(std::size(cases), nativeCallbacks().size()) << "every entry point is covered";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.callback);

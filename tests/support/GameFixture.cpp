@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/BaseView.h"
+#include "app/AppDelegate.h"
 #include "app/ButtonLayer.h"
 #include "app/Layers.h"
 #include "app/ScreenManager.h"
@@ -13,6 +14,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
+#include "host/PingFenManager.h"
 #include "host/RewardVideoManager.h"
 #include "host/SDKManager.h"
 #include "state/DataManager.h"
@@ -56,6 +58,7 @@ void GameTest::restartProcess() {
     ScreenManager::getInstance()->reset();
     SDKManager::getInstance()->reset();
     RewardVideoManager::getInstance()->reset();
+    PingFenManager::getInstance()->reset();
     SUIManager::getInstance()->setSUIView_index(0);
     resetLayers();
     ButtonLayer::getInstance()->removeFromParentAndCleanup(true);

@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kRatePage = "market://details?id=com.trinketta.game";
 constexpr const char* kMoreGamesPage = "market://search?q=pub:Trinketta";
 
-// No advertising network on the desktop: nothing ever loads, so no callback comes.
+// No advertising network on the desktop: nothing ever loads, so no callback comes (but in the demo).
 constexpr const char* kAdvertising[] = {"showBanner",      "hideBanner", "showInterstitial",
                                         "showRewardVideo", "showSplash", "onAllInit"};
 
@@ -151,4 +151,13 @@ void DesktopHost::emailPicture() {
             });
 }
 
-void installDesktopHost() { HostBridge::install(std::make_unique<DesktopHost>()); }
+void DesktopHost::useAdDemo() {
+    ads_ = std::make_unique<AdDemo>();
+    ads_->addTo(*this);
+}
+
+void installDesktopHost(bool adDemo) {
+    auto host = std::make_unique<DesktopHost>();
+    if (adDemo) host->useAdDemo();
+    HostBridge::install(std::move(host));
+}

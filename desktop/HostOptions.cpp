@@ -6,7 +6,8 @@
 
 const char* const kHostUsage =
     "  --host desktop|scripted  the host application (default: desktop in a window, scripted headless)\n"
-    "  --host-answer METHOD=TEXT  what the scripted host answers to a text method from launch on (repeatable)\n";
+    "  --host-answer METHOD=TEXT  what the scripted host answers to a text method from launch on (repeatable)\n"
+    "  --ad-demo                the desktop host shows a banner, interstitials and reward videos of its own\n";
 
 namespace {
 
@@ -29,6 +30,9 @@ bool takeHostOptions(std::vector<std::string>& args, HostOptions& options, std::
                 return false;
             }
             options.host = value;
+        } else if (args[i] == "--ad-demo") {
+            options.adDemo = true;
+            args.erase(args.begin() + static_cast<long>(i));
         } else if (args[i] == "--host-answer") {
             size_t equals = std::string::npos;
             if (takeValue(args, i, value)) equals = value.find('=');
@@ -46,14 +50,18 @@ bool takeHostOptions(std::vector<std::string>& args, HostOptions& options, std::
 
 bool installHost(const HostOptions& options, bool headless, std::string& error) {
     std::string host = options.host;
-    if (host.empty()) host = headless || !options.answers.empty() ? "scripted" : "desktop";
+    if (host.empty()) host = (headless && !options.adDemo) || !options.answers.empty() ? "scripted" : "desktop";
     if (host == "desktop") {
         if (!options.answers.empty()) {
             error = "--host-answer needs the scripted host (--host scripted)";
             return false;
         }
-        installDesktopHost();
+        installDesktopHost(options.adDemo);
         return true;
+    }
+    if (options.adDemo) {
+        error = "--ad-demo needs the desktop host";
+        return false;
     }
     useScriptedHost();
     for (const auto& [method, text] : options.answers)

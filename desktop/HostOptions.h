@@ -10,11 +10,12 @@ struct HostOptions {
     std::string host;  // "desktop", "scripted" or "" for the default
     // `--host-answer METHOD=TEXT`, in the order given; they need the scripted host.
     std::vector<std::pair<std::string, std::string>> answers;
+    bool adDemo = false;  // `--ad-demo`: the desktop host shows advertisements of its own
 };
 
 extern const char* const kHostUsage;
 
-// Takes `--host NAME` and every `--host-answer METHOD=TEXT` out of `args`.
+// Takes `--host NAME`, `--ad-demo` and every `--host-answer METHOD=TEXT` out of `args`.
 bool takeHostOptions(std::vector<std::string>& args, HostOptions& options, std::string& error);
 
 // Installs the chosen host (the scripted one headless, the desktop one in a

@@ -1,15 +1,39 @@
 #include "desktop/HostOptions.h"
 
+#include <cstdlib>
+
 #include "desktop/DesktopHost.h"
+#include "engine/network/HttpClient.h"
+#include "privacy/YinSiZhengCeManager.h"
+#include "promotion/AppManager.h"
 #include "host/HostDriverCommands.h"
 #include "host/ScriptedHost.h"
 
 const char* const kHostUsage =
     "  --host desktop|scripted  the host application (default: desktop in a window, scripted headless)\n"
     "  --host-answer METHOD=TEXT  what the scripted host answers to a text method from launch on (repeatable)\n"
-    "  --ad-demo                the desktop host shows a banner, interstitials and reward videos of its own\n";
+    "  --ad-demo                the desktop host shows a banner, interstitials and reward videos of its own\n"
+    "  --promotion-server URL   base address of the promoted-app lists ($TRINKETTA_PROMOTION_SERVER; none: offline)\n"
+    "  --policy-server URL      base address of the privacy policy ($TRINKETTA_POLICY_SERVER; none: offline)\n"
+    "  --server-ca FILE         certificate authorities to trust for https ($TRINKETTA_SERVER_CA)\n";
 
 namespace {
+
+struct ValueOption {
+    const char* flag;
+    std::string HostOptions::*field;
+};
+constexpr ValueOption kValueOptions[] = {
+    {"--promotion-server", &HostOptions::promotionServer},
+    {"--policy-server", &HostOptions::policyServer},
+    {"--server-ca", &HostOptions::serverCa},
+};
+
+std::string orEnvironment(const std::string& value, const char* name) {
+    if (!value.empty()) return value;
+    const char* env = std::getenv(name);
+    return env ? env : "";
+}
 
 // The value after `args[i]`, erasing both; false when there is none.
 bool takeValue(std::vector<std::string>& args, size_t i, std::string& value) {
@@ -17,6 +41,12 @@ bool takeValue(std::vector<std::string>& args, size_t i, std::string& value) {
     value = args[i + 1];
     args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
     return true;
+}
+
+const ValueOption* findValueOption(const std::string& arg) {
+    for (const ValueOption& option : kValueOptions)
+        if (arg == option.flag) return &option;
+    return nullptr;
 }
 
 }  // namespace
@@ -41,11 +71,24 @@ bool takeHostOptions(std::vector<std::string>& args, HostOptions& options, std::
                 return false;
             }
             options.answers.emplace_back(value.substr(0, equals), value.substr(equals + 1));
+        } else if (const ValueOption* option = findValueOption(args[i])) {
+            if (!takeValue(args, i, value) || value.empty()) {
+                error = std::string(option->flag) + " wants a value";
+                return false;
+            }
+            options.*(option->field) = value;
         } else {
             ++i;
         }
     }
     return true;
+}
+
+void applyServerOptions(const HostOptions& options) {
+    AppManager::getInstance()->setServer(orEnvironment(options.promotionServer, "TRINKETTA_PROMOTION_SERVER"));
+    YinSiZhengCeManager::getInstance()->setServer(orEnvironment(options.policyServer, "TRINKETTA_POLICY_SERVER"));
+    std::string ca = orEnvironment(options.serverCa, "TRINKETTA_SERVER_CA");
+    if (!ca.empty()) eng::HttpClient::getInstance()->setCaFile(ca);
 }
 
 bool installHost(const HostOptions& options, bool headless, std::string& error) {

@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "trinketta: %s\n", error.c_str());
         return 2;
     }
+    applyServerOptions(hostOptions);
     AppDelegate app;
     return app.run(options);
 }

@@ -1,13 +1,101 @@
 #pragma once
-// The three promoted-app lists of the promotion server.
+// The three promoted-app lists of the promotion server and their icons. Panels
+// only read what is held here and ask for icons; they never talk to the server.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/network/HttpRequest.h"
+#include "engine/render/Image.h"
+
+struct APP_TYPE {
+    int app_id = 0;
+    std::string app_name;
+    std::string app_link;
+    std::string app_image;
+    std::string ac_image2;
+    std::string ac_image1;
+    // Shared by every entry with the same icon tag; null until it arrives.
+    std::shared_ptr<const eng::Image> icon;
+};
 
 class AppManager {
 public:
     static AppManager* getInstance();
+
+    // "http://host:port" or "https://..."; empty means no server: nothing is requested.
+    void setServer(const std::string& base);
+    const std::string& getServer() const { return server_; }
+    // Where requests go; the engine's HTTP client unless a test says otherwise.
+    void setSender(std::function<void(eng::HttpRequest)> sender) { sender_ = std::move(sender); }
+
     void addXinAppHttp();
     void addHuoBaoAppHttp();
     void addTuiChuAppHttp();
+    void onResponseCallback(const eng::HttpResponse& response);
+
+    void addPngHttp(int index);
+    void addPngHttp2(int index);
+    void addPngHttp3(int index);
+    void onResponseCallbackApp(const eng::HttpResponse& response);
+
+    static bool ishadValueFromVector(const std::vector<std::string>& list, const std::string& value);
+    static bool ishadValueFromVector(const std::vector<APP_TYPE>& list, const APP_TYPE& value);
+    int getNotGoodIndex();
+
+    virtual bool getisFirst() const { return isFirst_; }
+    virtual void setisFirst(bool first) { isFirst_ = first; }
+
+    const std::vector<APP_TYPE>& getTuiChuApps() const { return lists_[kTuiChu].apps; }
+    const std::vector<APP_TYPE>& getXinApps() const { return lists_[kXin].apps; }
+    const std::vector<APP_TYPE>& getHuoBaoApps() const { return lists_[kHuoBao].apps; }
+    bool isTuiChuLoaded() const { return lists_[kTuiChu].loaded; }
+    bool isXinLoaded() const { return lists_[kXin].loaded; }
+    bool isHuoBaoLoaded() const { return lists_[kHuoBao].loaded; }
+    int getRandomPick() const { return randomPick_; }
+    const std::array<int, 6>& getHotBadgeIndices() const { return badges_; }
+    void setHotBadgeIndices(const std::array<int, 6>& badges) { badges_ = badges; }
+
+    // A failed list request waits this long before the next one: 0.5 s doubling to 30 s.
+    double getRetryDelay(const std::string& tag) const;
+    // Forgets everything, as a new run would (the tests start each case from here).
+    void resetRun();
+
+    static constexpr const char* kIconDriverNode = "http_request_node";
 
 private:
-    AppManager() = default;
+    enum ListId { kTuiChu, kXin, kHuoBao, kListCount };
+    struct AppList {
+        const char* tag = "";
+        const char* query = "";
+        const char* iconPrefix = "";
+        bool loaded = false;
+        int failures = 0;
+        std::vector<APP_TYPE> apps;
+    };
+
+    AppManager();
+    void requestList(ListId id);
+    void requestIcon(ListId id, int index);
+    AppList* listForTag(const std::string& tag);
+    bool takeAnswer(AppList& list, const std::string& body);
+    void listFailed(const std::string& tag);
+    void drawHotBadges();
+    void startIconDriver();
+    void iconDriverStep();
+    void scheduleRetry(ListId id);
+    void send(const std::string& url, const std::string& tag, void (AppManager::*handler)(const eng::HttpResponse&));
+
+    std::array<AppList, kListCount> lists_;
+    std::array<int, 6> badges_{};
+    int randomPick_ = 0;
+    bool isFirst_ = true;
+    std::vector<std::string> iconsInFlight_;
+    std::vector<std::string> listsInFlight_;
+    std::string server_;
+    bool warnedNoServer_ = false;
+    std::function<void(eng::HttpRequest)> sender_;
 };

@@ -4,7 +4,7 @@
 #
 #   tools/fuzz.sh                 short: a fixed number of inputs per harness (the test command's run)
 #   tools/fuzz.sh --long SECONDS  each harness for SECONDS, one after another
-#   tools/fuzz.sh --long SECONDS NAME...   only the named harnesses (scene plist particle language settings picture)
+#   tools/fuzz.sh --long SECONDS NAME...   only the named harnesses (scene plist particle language settings picture promotion policy)
 #
 # Without clang++ it says so and does nothing. Inputs it finds that crash or
 # hang are written to build-fuzz/findings/NAME/; put the ones worth keeping in
@@ -21,7 +21,7 @@ if [[ "${1:-}" == "--long" ]]; then
   shift 2
 fi
 names=("$@")
-(( ${#names[@]} )) || names=(scene plist particle language settings picture)
+(( ${#names[@]} )) || names=(scene plist particle language settings picture promotion policy)
 
 dir="$root/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRINKETTA_FUZZ=ON \
@@ -37,6 +37,8 @@ seeds() {
     language) echo "$t/game/language $t/formats" ;;
     settings) echo "$root/tests/fuzz/seeds/settings" ;;
     picture) echo "$t/network $t/widgets" ;;
+    promotion) echo "$root/tests/fuzz/seeds/promotion" ;;
+    policy) echo "$root/tests/fuzz/seeds/policy" ;;
   esac
 }
 

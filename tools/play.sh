@@ -8,8 +8,24 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Only the game and its resources: the tests and benchmarks are the test command's business.
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 ninja -C "$root/build" trinketta
+# The bundled promotion and policy server, unless the caller names servers of its own.
+if [[ -z "${TRINKETTA_PROMOTION_SERVER:-}" || -z "${TRINKETTA_POLICY_SERVER:-}" ]]; then
+  port_file="$(mktemp)"
+  python3 "$root/tools/promotion-server/server.py" --port-file "$port_file" > /dev/null &
+  server_pid=$!
+  trap 'kill "$server_pid" 2> /dev/null; rm -f "$port_file"' EXIT
+  for _ in $(seq 100); do [[ -s "$port_file" ]] && break; sleep 0.05; done
+  if [[ -s "$port_file" ]]; then
+    base="http://127.0.0.1:$(cat "$port_file")"
+    export TRINKETTA_PROMOTION_SERVER="${TRINKETTA_PROMOTION_SERVER:-$base}"
+    export TRINKETTA_POLICY_SERVER="${TRINKETTA_POLICY_SERVER:-$base}"
+  else
+    echo "play: the bundled promotion server did not start; the panels stay offline"
+  fi
+fi
 if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
-  exec "$root/build/trinketta" "$@"
+  "$root/build/trinketta" "$@"
+  exit
 fi
 shots="$root/out/screenshots"
 data="$root/out/demo-data"

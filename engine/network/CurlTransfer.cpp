@@ -56,6 +56,10 @@ bool CurlTransfer::configure(const HttpLimits& limits, double timeoutSeconds) {
     // Shutdown must not wait for a name lookup that hangs.
     set(CURLOPT_QUICK_EXIT, 1L);
     set(CURLOPT_USERAGENT, "Trinketta");
+    // Peers are always verified; a file only changes whom we trust.
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    set(CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!limits.caFile.empty()) set(CURLOPT_CAINFO, limits.caFile.c_str());
     if (rc != CURLE_OK) {
         setupError_ = curl_easy_strerror(rc);
         return false;

@@ -27,6 +27,7 @@ public:
     void setTimeout(double seconds) { limits_.totalTimeoutSeconds = seconds; }
     void setMaxBodyBytes(size_t bytes) { limits_.maxBodyBytes = bytes; }
     void setMaxRedirects(int count) { limits_.maxRedirects = count; }
+    void setCaFile(const std::string& path) { limits_.caFile = path; }
     const HttpLimits& getLimits() const { return limits_; }
     void resetLimits() { limits_ = HttpLimits{}; }
 

@@ -32,6 +32,8 @@ struct HttpLimits {
     double totalTimeoutSeconds = 30;
     size_t maxBodyBytes = 8u << 20;
     int maxRedirects = 3;
+    // Certificate authorities to trust instead of the system's (a PEM file); empty: the system's.
+    std::string caFile;
 };
 
 }  // namespace eng

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "privacy/YinSiZhengCeManager.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+class PolicyTextTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        policy()->setYinSiNeiRong("");
+        policy()->setServer("http://policy.test");
+        policy()->setSender([this](eng::HttpRequest r) { sent_.push_back(r); });
+    }
+    void TearDown() override {
+        policy()->setSender(nullptr);
+        policy()->setServer("");
+        policy()->setYinSiNeiRong("");
+        EngineTest::TearDown();
+    }
+    static YinSiZhengCeManager* policy() { return YinSiZhengCeManager::getInstance(); }
+    void answer(const std::string& body, const std::string& tag = YinSiZhengCeManager::kRequestTag) {
+        eng::HttpResponse r;
+        r.succeed = true;
+        r.tag = tag;
+        r.body.assign(body.begin(), body.end());
+        policy()->onResponseCallback(r);
+    }
+    std::vector<eng::HttpRequest> sent_;
+};
+
+TEST_F(PolicyTextTest, HtmlBecomesPlainLines) {
+    struct Case {
+        const char* html;
+        const char* text;
+    } cases[] = {
+        {"<p>Hello</p><p>World<br/>Again</p>", "Hello\nWorld\nAgain\n"},
+        {"a &amp; b", "a   b\n"},
+        {"x > 3 <b>y</b>", "x > 3 y\n"},
+        {"", "\n"},
+        {"plain words, no marks", "plain words, no marks\n"},
+        {"an < open tag", "an < open tag\n"},
+        {"<p></p>", "\n"},
+        {"a</p></p>b", "a\n\nb\n"},
+    };
+    for (const Case& c : cases) {
+        policy()->decodeNeiRong(c.html);
+        EXPECT_EQ(policy()->getYinSiNeiRong(), c.text) << c.html;
+    }
+}
+
+TEST_F(PolicyTextTest, SplittingKeepsEmptyPiecesButNotAnEmptyRest) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(YinSiZhengCeManager::decodeNeiRongQie("a,,b,", ","), (V{"a", "", "b"}));
+    EXPECT_EQ(YinSiZhengCeManager::decodeNeiRongQie("", ","), (V{""}));
+    EXPECT_EQ(YinSiZhengCeManager::decodeNeiRongQie("abc", ","), (V{"abc"}));
+    EXPECT_EQ(YinSiZhengCeManager::decodeNeiRongQie(",", ","), (V{""}));
+}
+
+TEST_F(PolicyTextTest, TheRequestAndItsAnswer) {
+    policy()->addYinSiHttp();
+    ASSERT_EQ(sent_.size(), 1u);
+    EXPECT_EQ(sent_[0].url, "http://policy.test/port/api/protocal?p_type=1");
+    EXPECT_EQ(sent_[0].tag, "http_yinsizhengce");
+    answer("{\"data\":{\"p_content\":\"<p>Hi</p>\"}}", "other_tag");
+    EXPECT_EQ(policy()->getYinSiNeiRong(), "");
+    answer("{\"data\":{\"p_content\":\"<p>Hi</p>\"}}");
+    EXPECT_EQ(policy()->getYinSiNeiRong(), "Hi\n");
+}
+
+TEST_F(PolicyTextTest, BadAnswersAreLoggedAndKeepTheText) {
+    policy()->setYinSiNeiRong("kept\n");
+    for (const char* body : {"", "nope", "[]", "{\"data\":1}", "{\"data\":{\"p_content\":5}}", "{\"data\":{}}"}) {
+        logLines_.clear();
+        answer(body);
+        EXPECT_EQ(policy()->getYinSiNeiRong(), "kept\n") << body;
+        EXPECT_TRUE(logged("policy: answer")) << body;
+    }
+    eng::HttpResponse failed;
+    failed.tag = YinSiZhengCeManager::kRequestTag;
+    failed.errorText = "timeout";
+    policy()->onResponseCallback(failed);
+    EXPECT_TRUE(logged("http fail: timeout"));
+}
+
+}  // namespace

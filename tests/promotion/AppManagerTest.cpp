@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/network/HttpRequest.h"
+#include "promotion/AppManager.h"
+#include "state/DataManager.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+// One app of a list answer; the link's package is what the installed list names.
+std::string app(const std::string& name, const std::string& link, const std::string& image = "http://icons/x.png") {
+    return "{\"app_id\":7,\"app_name\":\"" + name + "\",\"app_link\":\"" + link + "\",\"app_image\":\"" + image +
+           "\",\"ac_image1\":\"\",\"ac_image2\":\"\"}";
+}
+std::string answer(const std::vector<std::string>& apps) {
+    std::string list;
+    for (const std::string& a : apps) list += (list.empty() ? "" : ",") + a;
+    return "{\"data\":{\"apps\":[" + list + "]}}";
+}
+std::vector<std::string> manyApps(int n, const std::string& prefix) {
+    std::vector<std::string> apps;
+    for (int i = 0; i < n; ++i) apps.push_back(app(prefix + std::to_string(i), "store?id=" + prefix + std::to_string(i)));
+    return apps;
+}
+
+eng::HttpResponse ok(const std::string& tag, const std::string& body) {
+    eng::HttpResponse r;
+    r.succeed = true;
+    r.responseCode = 200;
+    r.tag = tag;
+    r.body.assign(body.begin(), body.end());
+    return r;
+}
+eng::HttpResponse failed(const std::string& tag) {
+    eng::HttpResponse r;
+    r.tag = tag;
+    r.errorText = "Couldn't connect to server";
+    return r;
+}
+
+// A 2 x 2 PNG, the smallest icon the decoder takes.
+std::vector<char> tinyPng() {
+    static const unsigned char bytes[] = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+        0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x72, 0xb6, 0x0d, 0x24, 0x00, 0x00, 0x00,
+        0x11, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0, 0x1f, 0x84, 0x19, 0x60, 0x0c, 0x00,
+        0x47, 0xca, 0x07, 0xf9, 0x67, 0x59, 0x6e, 0xb7, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42,
+        0x60, 0x82};
+    return std::vector<char>(bytes, bytes + sizeof bytes);
+}
+
+class AppManagerTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        apps()->resetRun();
+        apps()->setServer("http://promo.test");
+        apps()->setSender([this](eng::HttpRequest r) { sent_.push_back(r); });
+        DataManager::getInstance()->setAppList({});
+    }
+    void TearDown() override {
+        apps()->setSender(nullptr);
+        apps()->setServer("");
+        apps()->resetRun();
+        DataManager::getInstance()->setAppList({});
+        EngineTest::TearDown();
+    }
+    static AppManager* apps() { return AppManager::getInstance(); }
+    int sentWithTag(const std::string& tag) const {
+        return static_cast<int>(std::count_if(sent_.begin(), sent_.end(), [&](auto& r) { return r.tag == tag; }));
+    }
+    void loadAll(const std::string& exit, const std::string& fresh, const std::string& hot) {
+        apps()->onResponseCallback(ok("http_xin_app", fresh));
+        apps()->onResponseCallback(ok("http_huobao_app", hot));
+        apps()->onResponseCallback(ok("http_tuichu_app", exit));
+    }
+    std::vector<eng::HttpRequest> sent_;
+    int requests_ = 0;
+};
+
+TEST_F(AppManagerTest, ListRequestsGoToTheServerOnceEach) {
+    apps()->addXinAppHttp();
+    apps()->addHuoBaoAppHttp();
+    apps()->addTuiChuAppHttp();
+    apps()->addXinAppHttp();
+    ASSERT_EQ(sent_.size(), 3u);
+    EXPECT_EQ(sent_[0].url, "http://promo.test/port/api/appList?type=2&source_id=3");
+    EXPECT_EQ(sent_[1].url, "http://promo.test/port/api/appList?type=5&source_id=3");
+    EXPECT_EQ(sent_[2].url, "http://promo.test/port/api/appList?type=1&source_id=3");
+    EXPECT_EQ(sent_[2].tag, "http_tuichu_app");
+}
+
+TEST_F(AppManagerTest, InstalledAppsAreLeftOutByThePackageAfterTheFirstEquals) {
+    DataManager::getInstance()->setAppList({"com.a.b", "whole-link"});
+    apps()->onResponseCallback(ok("http_xin_app", answer({app("A", "market://details?id=com.a.b&x=1=2"),
+                                                          app("B", "market://details?id=com.a.b"),
+                                                          app("C", "whole-link"), app("D", "other?id=com.a")})));
+    const auto& list = apps()->getXinApps();
+    ASSERT_EQ(list.size(), 2u);  // "com.a.b&x=1=2" is not "com.a.b"; "com.a" is not either
+    EXPECT_EQ(list[0].app_name, "A");
+    EXPECT_EQ(list[1].app_name, "D");
+    EXPECT_EQ(list[0].app_id, 7);
+    EXPECT_TRUE(logged("package_name = com.a.b is installed"));
+}
+
+TEST_F(AppManagerTest, DuplicateLinksAreKeptOnceAndASecondAnswerChangesNothing) {
+    apps()->onResponseCallback(ok("http_huobao_app", answer({app("A", "id=1"), app("B", "id=1"), app("C", "id=2")})));
+    ASSERT_EQ(apps()->getHuoBaoApps().size(), 2u);
+    EXPECT_EQ(apps()->getHuoBaoApps()[1].app_name, "C");
+    auto badges = apps()->getHotBadgeIndices();
+    apps()->onResponseCallback(ok("http_huobao_app", answer(manyApps(20, "h"))));
+    EXPECT_EQ(apps()->getHuoBaoApps().size(), 2u);
+    EXPECT_EQ(apps()->getHotBadgeIndices(), badges);
+}
+
+TEST_F(AppManagerTest, AnAllInstalledOrEmptyAnswerLeavesTheListUnloaded) {
+    DataManager::getInstance()->setAppList({"x"});
+    apps()->onResponseCallback(ok("http_xin_app", answer({})));
+    EXPECT_FALSE(apps()->isXinLoaded());
+    apps()->onResponseCallback(ok("http_tuichu_app", answer({app("X", "id=x")})));
+    EXPECT_TRUE(apps()->isTuiChuLoaded());  // an installed element still marks it loaded
+    EXPECT_TRUE(apps()->getTuiChuApps().empty());
+}
+
+TEST_F(AppManagerTest, ManyHotEntriesSpreadTheSixBadgesSortedAtLeastTwoApart) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        std::srand(seed);
+        apps()->resetRun();
+        apps()->onResponseCallback(ok("http_huobao_app", answer(manyApps(15 + seed % 10, "h"))));
+        auto b = apps()->getHotBadgeIndices();
+                for (size_t i = 1; i < b.size(); ++i) EXPECT_GE(b[i] - b[i - 1], 2) << "seed " << seed;
+    }
+}
+
+TEST_F(AppManagerTest, GetNotGoodIndexSortsAndPointsAtTheCloseValue) {
+    struct Case {
+        std::array<int, 6> in;
+        int bad;
+    } cases[] = {{{40, 1, 6, 10, 20, 30}, 666}, {{0, 1, 5, 9, 13, 17}, 1}, {{3, 3, 7, 9, 12, 20}, 0},
+                 {{0, 2, 4, 6, 8, 9}, 5}};
+    for (const Case& c : cases) {
+        apps()->setHotBadgeIndices(c.in);
+        EXPECT_EQ(apps()->getNotGoodIndex(), c.bad);
+        auto b = apps()->getHotBadgeIndices();
+        EXPECT_TRUE(std::is_sorted(b.begin(), b.end()));
+    }
+}
+
+TEST_F(AppManagerTest, AnIconFailureThenSuccessStoresTheIconOnceInEveryMatchingEntry) {
+    loadAll(answer({app("E", "id=e")}), answer({app("N", "id=n")}),
+            answer({app("Same", "id=s1", "http://icons/same.png"), app("Same", "id=s2", "http://icons/same.png")}));
+    sent_.clear();
+    apps()->addPngHttp3(0);
+    apps()->addPngHttp3(1);  // same tag: not sent twice
+    ASSERT_EQ(sentWithTag("huobao_Same"), 1);
+    apps()->onResponseCallbackApp(failed("huobao_Same"));
+    EXPECT_FALSE(apps()->getHuoBaoApps()[0].icon);
+    apps()->addPngHttp3(1);
+    ASSERT_EQ(sentWithTag("huobao_Same"), 2);
+    eng::HttpResponse picture = ok("huobao_Same", "");
+    picture.body = tinyPng();
+    apps()->onResponseCallbackApp(picture);
+    const auto& hot = apps()->getHuoBaoApps();
+    ASSERT_TRUE(hot[0].icon);
+    EXPECT_EQ(hot[0].icon, hot[1].icon);
+    EXPECT_EQ(hot[0].icon->width(), 2);
+    apps()->addPngHttp3(0);
+    apps()->addPngHttp3(5);
+    apps()->addPngHttp3(-1);
+    EXPECT_EQ(sentWithTag("huobao_Same"), 2);
+}
+
+TEST_F(AppManagerTest, TheIconDriverFetchesExitIconsFirstEachListFromItsEnd) {
+    loadAll(answer({app("E0", "id=e0"), app("E1", "id=e1")}), answer({app("N0", "id=n0")}), answer({app("H0", "id=h0")}));
+    ASSERT_TRUE(scene()->getChildByName(AppManager::kIconDriverNode));
+    sent_.clear();
+    frames(2);
+    ASSERT_EQ(sent_.size(), 1u);
+    EXPECT_EQ(sent_[0].tag, "tuichu_E1");
+    frames(30);
+    EXPECT_EQ(sent_.size(), 1u) << "an icon in flight is not asked for again";
+    apps()->onResponseCallbackApp(failed("tuichu_E1"));
+    frames(2);
+    EXPECT_EQ(sent_.back().tag, "tuichu_E1");
+}
+
+TEST_F(AppManagerTest, IconsAreFetchedOnlyFromWebAddresses) {
+    loadAll(answer({app("E", "id=e", "file:///etc/passwd")}), answer({app("N", "id=n")}), answer({app("H", "id=h")}));
+    sent_.clear();
+    apps()->addPngHttp2(0);
+    apps()->addPngHttp2(0);
+    EXPECT_TRUE(sent_.empty());
+    EXPECT_TRUE(logged("not http(s)"));
+}
+
+TEST_F(AppManagerTest, OfflineTheRequestsBackOffInsteadOfRepeatingEveryFrame) {
+    apps()->addXinAppHttp();
+    // A minute of frames, every request failing at once.
+    for (int frame = 0; frame < 3600; ++frame) {
+        std::vector<eng::HttpRequest> pending;
+        pending.swap(sent_);
+        for (auto& r : pending) {
+            ++requests_;
+            apps()->onResponseCallback(failed(r.tag));
+        }
+        frames(1);
+    }
+    // 0.5 + 1 + 2 + 4 + 8 + 16 + 30 s: eight tries in the first minute.
+    EXPECT_GE(requests_, 6);
+    EXPECT_LE(requests_, 9);
+    EXPECT_DOUBLE_EQ(apps()->getRetryDelay("http_xin_app"), 30);
+}
+
+TEST_F(AppManagerTest, TheFirstSuccessAfterFailuresBehavesAsUsual) {
+    apps()->addTuiChuAppHttp();
+    apps()->onResponseCallback(failed("http_tuichu_app"));
+    frames(31);  // the first retry waits half a second
+    ASSERT_EQ(sentWithTag("http_tuichu_app"), 2);
+    apps()->onResponseCallback(ok("http_tuichu_app", answer({app("E", "id=e")})));
+    EXPECT_TRUE(apps()->isTuiChuLoaded());
+    EXPECT_DOUBLE_EQ(apps()->getRetryDelay("http_tuichu_app"), 0.5);
+}
+
+TEST_F(AppManagerTest, BadAnswersAreLoggedAndLeaveTheListAsItWas) {
+    const char* bodies[] = {"not json", "[1,2]", "{\"data\":3}", "{\"data\":{}}", "{\"data\":{\"apps\":{}}}",
+                            "{\"data\":{\"apps\":[{\"app_name\":3,\"app_link\":\"id=1\"}]}}",
+                            "{\"data\":{\"apps\":[{\"app_id\":\"7\",\"app_link\":\"id=1\"}]}}",
+                            "{\"data\":{\"apps\":[17, null]}}", ""};
+    for (const char* body : bodies) {
+        apps()->resetRun();
+        logLines_.clear();
+        apps()->onResponseCallback(ok("http_xin_app", body));
+        EXPECT_FALSE(apps()->isXinLoaded()) << body;
+        EXPECT_TRUE(apps()->getXinApps().empty()) << body;
+        EXPECT_TRUE(logged("AppList : http_xin_app answer")) << body;
+    }
+    std::string deep(100000, '[');
+    apps()->onResponseCallback(ok("http_xin_app", deep));
+    EXPECT_FALSE(apps()->isXinLoaded());
+}
+
+TEST_F(AppManagerTest, ANotPictureIconLeavesTheEntryWithoutIcon) {
+    loadAll(answer({app("E", "id=e")}), answer({app("N", "id=n")}), answer({app("H", "id=h")}));
+    apps()->addPngHttp(0);
+    apps()->onResponseCallbackApp(ok("xin_N", "<html>no</html>"));
+    EXPECT_FALSE(apps()->getXinApps()[0].icon);
+    EXPECT_TRUE(logged("not a picture"));
+}
+
+TEST_F(AppManagerTest, WithoutAServerNothingIsRequested) {
+    apps()->setServer("");
+    apps()->addXinAppHttp();
+    apps()->setServer("ftp://promo.test");
+    apps()->addHuoBaoAppHttp();
+    EXPECT_TRUE(sent_.empty());
+    EXPECT_TRUE(logged("no promotion server set"));
+}
+
+}  // namespace

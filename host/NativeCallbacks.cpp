@@ -57,7 +57,7 @@ void Java_com_trinketta_game_ADBannerManager_onBannerClose(HostEnv*, HostClass*)
     post([] { SDKManager::getInstance()->onBannerClose(); });
 }
 
-void Java_com_trinketta_game_APPListManager_setAppList(HostEnv*, HostClass*, const char* list) {
+void Trinketta_APPListManager_setAppListText(HostEnv*, HostClass*, const char* list) {
     // The host's string dies when we return: copy it before posting.
     post([text = std::string(list ? list : "")] {
         DataManager::getInstance()->setAppList(DataManager::getStringVector(text, ","));
@@ -65,6 +65,15 @@ void Java_com_trinketta_game_APPListManager_setAppList(HostEnv*, HostClass*, con
 }
 
 }  // extern "C"
+
+#if defined(__ANDROID__)
+#include "host/PlatformString.h"
+
+void Java_com_trinketta_game_APPListManager_setAppList(JNIEnv* env, jclass, jstring list) {
+    std::string text = copyPlatformString(env, list);
+    Trinketta_APPListManager_setAppListText(nullptr, nullptr, text.c_str());
+}
+#endif
 
 namespace {
 
@@ -82,7 +91,7 @@ constexpr NativeCallback kCallbacks[] = {
      Java_com_trinketta_game_ADInterstialManager_onInterstitialCloseComplete, nullptr},
     {"ADBannerManager", "onBannerSuccess", Java_com_trinketta_game_ADBannerManager_onBannerSuccess, nullptr},
     {"ADBannerManager", "onBannerClose", Java_com_trinketta_game_ADBannerManager_onBannerClose, nullptr},
-    {"APPListManager", "setAppList", nullptr, Java_com_trinketta_game_APPListManager_setAppList},
+    {"APPListManager", "setAppList", nullptr, Trinketta_APPListManager_setAppListText},
 };
 // clang-format on
 

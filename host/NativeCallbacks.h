@@ -27,9 +27,15 @@ TRINKETTA_NATIVE void Java_com_trinketta_game_ADInterstialManager_onInterstitial
 TRINKETTA_NATIVE void Java_com_trinketta_game_ADBannerManager_onBannerSuccess(HostEnv* env, HostClass* clazz);
 TRINKETTA_NATIVE void Java_com_trinketta_game_ADBannerManager_onBannerClose(HostEnv* env, HostClass* clazz);
 // `list`: the installed applications' package names, comma-separated, UTF-8 (null counts as empty).
-TRINKETTA_NATIVE void Java_com_trinketta_game_APPListManager_setAppList(HostEnv* env, HostClass* clazz,
-                                                                        const char* list);
+// The text form, under a name of our own: the phone runtime's native name below takes its string handle.
+TRINKETTA_NATIVE void Trinketta_APPListManager_setAppListText(HostEnv* env, HostClass* clazz, const char* list);
 }
+
+#if defined(__ANDROID__)
+#include <jni.h>
+extern "C" TRINKETTA_NATIVE void Java_com_trinketta_game_APPListManager_setAppList(JNIEnv* env, jclass clazz,
+                                                                                    jstring list);
+#endif
 
 // The entry points by host class and method, for hosts that fire them by name.
 struct NativeCallback {

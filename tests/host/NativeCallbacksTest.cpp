@@ -76,7 +76,7 @@ TEST_F(HostTest, HostCallbackSetAppListSplitsAtEveryComma) {
     };
     for (const auto& c : cases) {
         DataManager::getInstance()->setAppList({"stale"});
-        Java_com_trinketta_game_APPListManager_setAppList(nullptr, nullptr, c.text);
+        Trinketta_APPListManager_setAppListText(nullptr, nullptr, c.text);
         frames(1);
         EXPECT_EQ(DataManager::getInstance()->getAppList(), c.list) << (c.text ? c.text : "(null)");
     }

@@ -59,6 +59,19 @@ Vec2 HeadManager::headPoint(const Node* node, int position) {
     return parent ? parent->convertToWorldSpace(local) : local;
 }
 
+namespace {
+
+void tapForever(Sprite* hand) {
+    auto tapping = Animation::create({"head_click1.png", "head_click2.png"}, 0.3);
+    tapping->setRestoreFirstFrame(true);
+    hand->runAction(RepeatForever::create(Animate::create(tapping.get()).get()));
+}
+
+// The tapping hand's fingertip on its picture.
+constexpr Vec2 kClickFingertip{0.25f, 0.7f};
+
+}  // namespace
+
 void HeadManager::addClickHead(Node* node, int position) {
     removeClickHead();
     removeMoveHead();
@@ -69,12 +82,9 @@ void HeadManager::addClickHead(Node* node, int position) {
     hand->setName(kClickHead);
     EffectLayer::getInstance()->addChild(hand.get(), kHintZ);
     hand->setScale(kit::designScale());
-    hand->setAnchorPoint({0.25f, 0.7f});
+    hand->setAnchorPoint(kClickFingertip);
     hand->setPosition(headPoint(node, position));
-
-    auto tapping = Animation::create({"head_click1.png", "head_click2.png"}, 0.3);
-    tapping->setRestoreFirstFrame(true);
-    hand->runAction(RepeatForever::create(Animate::create(tapping.get()).get()));
+    tapForever(hand.get());
 }
 
 void HeadManager::removeClickHead() { EffectLayer::getInstance()->removeChildByName(kClickHead); }
@@ -111,6 +121,18 @@ Node* HeadManager::addHintHead(Vec2 from, Vec2 to, const Rect& keepClear, double
     Size size(hand->getContentSize().width * hand->getScaleX(), hand->getContentSize().height * hand->getScaleY());
     if (Rect(to.x, to.y - size.height, size.width, size.height).intersectsRect(keepClear)) to.x = keepClear.maxX();
     hand->runAction(EaseExponentialOut::create(MoveTo::create(seconds, to).get()).get());
+    EffectLayer::getInstance()->addChild(hand.get(), kHintZ);
+    return hand.get();
+}
+
+Node* HeadManager::addTapHintHead(Vec2 at) {
+    removeHintHead();
+    auto hand = Sprite::create("head_click1.png");
+    hand->setName(kHintHead);
+    hand->setAnchorPoint(kClickFingertip);
+    hand->setScale(kit::designScale());
+    hand->setPosition(at);
+    tapForever(hand.get());
     EffectLayer::getInstance()->addChild(hand.get(), kHintZ);
     return hand.get();
 }

@@ -34,6 +34,9 @@ public:
     // hangs down and right from its fingertip, would lie on it. Named
     // "hint_head", so the move hands above are left alone.
     eng::Node* addHintHead(eng::Vec2 from, eng::Vec2 to, const eng::Rect& keepClear, double seconds);
+    // The idle hint for a button or an option: the tapping hand on `at` (a
+    // world point), tapping until removed; also named "hint_head".
+    eng::Node* addTapHintHead(eng::Vec2 at);
     void removeHintHead();
     // A pulsing ring over the node, tagged with the node's tag.
     void addParticleGuideHead(eng::Node* node, float factor);

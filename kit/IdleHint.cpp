@@ -6,6 +6,7 @@
 #include "engine/actions/Interval.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
 #include "kit/HeadManager.h"
 
 using namespace eng;
@@ -17,11 +18,17 @@ constexpr double kPollSeconds = 0.25;
 constexpr int kWatchPriority = -200;
 
 bool somethingCarried() {
-    Node* copy = EffectLayer::getInstance()->getChildByName("drop_view");
-    return copy && copy->isVisible();
+    for (const auto& child : EffectLayer::getInstance()->getChildren())
+        if (child->getName() == "drop_view" && child->isVisible()) return true;
+    return false;
 }
 
 }  // namespace
+
+HintPath tapHint(const Node& node) {
+    Rect box = node.getWorldBoundingBox();
+    return {box.center(), box.center(), box, true};
+}
 
 void IdleHint::start(Node* owner, HintGesture gesture) {
     stop();
@@ -66,6 +73,9 @@ void IdleHint::poll() {
     if (showing_ || idle_ < kIdleSeconds) return;
     HintPath path;
     if (!gesture_ || !gesture_(path)) return;
-    HeadManager::getInstance()->addHintHead(path.from, path.to, path.target, kGlideSeconds);
+    if (path.tap)
+        HeadManager::getInstance()->addTapHintHead(path.to);
+    else
+        HeadManager::getInstance()->addHintHead(path.from, path.to, path.target, kGlideSeconds);
     showing_ = true;
 }

@@ -18,10 +18,15 @@ class Node;
 
 // The gesture to show now: from where it starts to where the finger must end,
 // and the world box of what it points at; false when the view waits for none.
+// A tap (an option, a button) is shown by the tapping hand on `to`.
 struct HintPath {
     eng::Vec2 from, to;
     eng::Rect target;
+    bool tap = false;
 };
+
+// The tap on the middle of `node`.
+HintPath tapHint(const eng::Node& node);
 using HintGesture = std::function<bool(HintPath& path)>;
 
 class IdleHint {

@@ -1,6 +1,6 @@
 // What the idle hint of a workshop shows: the current step's tool gliding to
 // where it works, the open picker's own gesture, or a decoration from the
-// list to the first empty slot.
+// list to the first empty slot, and then a tap on its "sure".
 
 #include "kit/lists/DecorationListView.h"
 #include "kit/lists/DecorationSlots.h"
@@ -66,7 +66,13 @@ bool WorkshopView::listGesture(HintPath& path) {
         if (!icon && candidate->getParent() && onStage(candidate.get()) &&
             list->getTable()->getViewRect().containsPoint(candidate->getWorldBoundingBox().center()))
             icon = candidate.get();
-    if (!empty || !icon) return false;
+    if (!empty) {
+        Node* sure = list->getSure();
+        if (!sure || !onStage(sure)) return false;
+        path = tapHint(*sure);
+        return true;
+    }
+    if (!icon) return false;
     Rect at = empty->getWorldBoundingBox();
     path = {icon->getWorldBoundingBox().center(),
             fingerFor(at, carriedSize(icon, kDragScale), {DecorationListView::kWorkA, DecorationListView::kWorkB}), at};

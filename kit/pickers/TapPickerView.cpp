@@ -15,6 +15,22 @@ void TapPickerView::onToolClick(Touch*) {
         leave();
 }
 
+bool TapPickerView::hintGesture(HintPath& path) const {
+    Node* group = getGroup();
+    if (!group || !isVisible()) return false;
+    Node* confirm = getConfirm();
+    if (confirm && confirm->isVisible()) {
+        path = tapHint(*confirm);
+        return true;
+    }
+    for (const auto& option : group->getChildren()) {
+        if (option->getName() != getRow().optionKey || !option->isVisible() || option->getOpacity() == 0) continue;
+        path = tapHint(*option);
+        return true;
+    }
+    return false;
+}
+
 void TapPickerView::choose(Node* option) {
     // One tick at a time: the previous choice loses its own.
     if (Node* group = getGroup())

@@ -9,6 +9,8 @@ class TapPickerView : public PickerView {
 public:
     using PickerView::PickerView;
     void onToolClick(eng::Touch* touch) override;
+    // The first option until one is ticked, then "queding".
+    bool hintGesture(HintPath& path) const override;
 
 private:
     void choose(eng::Node* option);

@@ -97,3 +97,48 @@ TEST(WorkshopIdleHintRun, TheStonePickerShowsAStoneOnItsWayBetweenTheClamps) {
     ASSERT_TRUE(boxOf(run.output, "yuanshi/yuanshi", place)) << run.output;
     EXPECT_FALSE(overlap(hand, place));
 }
+
+namespace {
+
+// The tapping hand's fingertip, a quarter across and 0.7 up its picture.
+bool fingertipOn(const Box& hand, const Box& target) {
+    float x = hand.x + 0.25f * hand.w, y = hand.y + 0.7f * hand.h;
+    return x >= target.x && x <= target.x + target.w && y >= target.y && y <= target.y + target.h;
+}
+
+}  // namespace
+
+TEST(WorkshopIdleHintRun, ATapPickerShowsATapOnItsFirstOptionThenOnQueding) {
+    fs::path folder = fs::temp_directory_path() / ("trinketta_idle_hint_tap_" + std::to_string(::getpid()));
+    std::string script = scriptBefore("tap-node tool1/xianglian_xingzhuang#3") +
+                         "wait 4.5\nprint exists hint_head\nprint node hint_head\n"
+                         "print node tool1/xianglian_xingzhuang#1\n"
+                         "tap-node tool1/xianglian_xingzhuang#3\nframes 1\nprint exists hint_head\n"
+                         "wait 4.5\nprint exists hint_head\nprint node hint_head\nprint node tool1/queding\n";
+    ShellRun run = playScript(script, folder);
+    fs::remove_all(folder);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(hintAnswers(run.output), (std::vector<int>{1, 0, 1})) << run.output;
+    Box hand, option, confirm;
+    ASSERT_TRUE(boxOf(run.output, "hint_head", hand)) << run.output;
+    ASSERT_TRUE(boxOf(run.output, "tool1/xianglian_xingzhuang#1", option)) << run.output;
+    EXPECT_TRUE(fingertipOn(hand, option)) << "the first option is tapped\n" << run.output;
+    size_t second = run.output.rfind("node hint_head ");
+    ASSERT_TRUE(boxOf(run.output.substr(second), "hint_head", hand)) << run.output;
+    ASSERT_TRUE(boxOf(run.output, "tool1/queding", confirm)) << run.output;
+    EXPECT_TRUE(fingertipOn(hand, confirm)) << "then queding\n" << run.output;
+}
+
+TEST(WorkshopIdleHintRun, AFilledDecorationListShowsATapOnSure) {
+    fs::path folder = fs::temp_directory_path() / ("trinketta_idle_hint_sure_" + std::to_string(::getpid()));
+    std::string script = scriptBefore("tap-node sure") +
+                         "wait 4.5\nprint exists hint_head\nprint node hint_head\nprint node sure\n";
+    ShellRun run = playScript(script, folder);
+    fs::remove_all(folder);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(hintAnswers(run.output), (std::vector<int>{1})) << run.output;
+    Box hand, sure;
+    ASSERT_TRUE(boxOf(run.output, "hint_head", hand)) << run.output;
+    ASSERT_TRUE(boxOf(run.output, "sure", sure)) << run.output;
+    EXPECT_TRUE(fingertipOn(hand, sure)) << run.output;
+}

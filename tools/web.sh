@@ -15,18 +15,8 @@ export NODE_PATH=/usr/share/nodejs
 
 packages=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype harfbuzz libpng1.6 zlib fribidi tinyxml2 rapidjson)
 
-need_tools() {
-  local missing=()
-  command -v emcc > /dev/null || missing+=(emscripten)
-  command -v dpkg-source > /dev/null || missing+=(dpkg-dev)
-  [ ${#missing[@]} -eq 0 ] && return
-  local sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo=sudo
-  $sudo apt-get update -qq && $sudo apt-get install -y -qq "${missing[@]}"
-}
-
 deps() {
-  need_tools
+  "$root/tools/setup.sh"
   mkdir -p "$cache"
   local versions
   versions="$("$root/tools/web/fetch-sources.sh" "$cache" "${packages[@]}")"

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace eng {
@@ -30,8 +31,18 @@ bool parseWholeNumber(const std::string& s, double& out) {
 std::string formatPlistReal(double d) {
     if (!std::isfinite(d)) return "0";
     char buf[64];
+#ifdef __EMSCRIPTEN__
+    // The browser build's C++ library has no floating-point to_chars: the shortest
+    // precision that reads back as the same number gives the same text.
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, d);
+        if (std::strtod(buf, nullptr) == d) break;
+    }
+    return buf;
+#else
     auto res = std::to_chars(buf, buf + sizeof buf, d);
     return std::string(buf, res.ptr);
+#endif
 }
 
 PlistValue PlistValue::string(std::string s) {

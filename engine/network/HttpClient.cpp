@@ -1,7 +1,5 @@
 #include "engine/network/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <cstdlib>
 
 #include "engine/base/Log.h"
@@ -13,7 +11,7 @@ namespace eng {
 
 HttpClient* HttpClient::getInstance() {
     static HttpClient* instance = [] {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)  // before any thread exists
+        if (!HttpWorker::startTransferLibrary())  // before any thread exists
             log("http: the network library did not start; requests will fail");
         Director::getInstance();  // the worker posts to it; make it here, not there
         // Exit must not wait on a slow server; callbacks are left alone, the game is gone.

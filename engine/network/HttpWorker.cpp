@@ -12,6 +12,8 @@ namespace {
 CURLM* multiOf(void* p) { return static_cast<CURLM*>(p); }
 }  // namespace
 
+bool HttpWorker::startTransferLibrary() { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }
+
 std::unique_ptr<HttpWorker> HttpWorker::start(Deliver deliver, std::string& error) {
     CURLM* multi = curl_multi_init();
     if (!multi) {

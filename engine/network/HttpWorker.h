@@ -25,6 +25,8 @@ public:
     // that a service retrying against a stalling server does not starve the others.
     static constexpr size_t kMaxRunning = 16;
 
+    // Readies the platform's transfer library once, before any thread exists.
+    static bool startTransferLibrary();
     // False (with `error`) when curl cannot make its multi handle.
     static std::unique_ptr<HttpWorker> start(Deliver deliver, std::string& error);
     // Aborts every transfer (nothing is delivered for them) and joins the thread.

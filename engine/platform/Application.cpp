@@ -4,6 +4,12 @@
 
 #include <cstdio>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include <functional>
+#endif
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/driver/Driver.h"
@@ -111,6 +117,16 @@ int Application::runWindow() {
     // Unwatched, the game goes on at full speed but is drawn only a few times a second.
     input.attention = [director](bool watched) { director->setDrawEvery(watched ? 1 : kUnwatchedDrawEvery); };
 
+#ifdef __EMSCRIPTEN__
+    // The browser paces the frames (one per animation frame); it calls back until the page
+    // goes, so the frame lives on the heap and run() does not come back.
+    auto* frame = new std::function<void()>([director, input] {
+        director->getDisplay()->pumpEvents(input);
+        director->mainLoop();
+    });
+    emscripten_set_main_loop_arg([](void* f) { (*static_cast<std::function<void()>*>(f))(); }, frame, 0, true);
+    return 0;
+#else
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 next = SDL_GetPerformanceCounter();
     while (!quitRequested_) {
@@ -126,6 +142,7 @@ int Application::runWindow() {
         }
     }
     return 0;
+#endif
 }
 
 void Application::rememberFullscreen() {

@@ -12,6 +12,10 @@
 #include <filesystem>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace eng {
 
 namespace fs = std::filesystem;
@@ -41,6 +45,15 @@ bool writeAll(int fd, const std::string& contents) {
 }
 
 bool syncFolder(const fs::path& folder) {
+#ifdef __EMSCRIPTEN__
+    // In the browser the page's files are a copy: the renamed file reaches IndexedDB
+    // (emscripten's IDBFS, mounted by the page) when the copy is synced back.
+    (void)folder;
+    MAIN_THREAD_ASYNC_EM_ASM({
+        FS.syncfs(false, (err) => { if (err) console.warn("trinketta: settings not stored: " + err); });
+    });
+    return true;
+#endif
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     bool ok = ::fsync(fd) == 0;

@@ -1,0 +1,35 @@
+# The browser build: the web host around the game as trinketta.html/.js/.wasm, the
+# runtime resources and the fonts packed into trinketta.data beside them.
+file(GLOB WEB_HOST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.cpp)
+# The desktop host's bridge methods serve the page too; only their helpers differ.
+file(GLOB DESKTOP_HOST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/desktop/*.cpp)
+list(REMOVE_ITEM DESKTOP_HOST_SOURCES ${CMAKE_SOURCE_DIR}/desktop/main.cpp)
+add_executable(trinketta ${WEB_HOST_SOURCES} ${DESKTOP_HOST_SOURCES})
+target_link_libraries(trinketta PRIVATE trinketta_game)
+target_compile_definitions(trinketta PRIVATE TRINKETTA_VERSION="${PROJECT_VERSION}")
+set_target_properties(trinketta PROPERTIES SUFFIX ".html")
+
+set(TRINKETTA_RESOURCES ${CMAKE_BINARY_DIR}/resources CACHE PATH "Built runtime resource folder")
+add_subdirectory(tools/resources)
+
+# The faces of the language table, from Debian's Noto fonts (fonts-noto-core).
+set(WEB_FONTS ${CMAKE_BINARY_DIR}/fonts)
+set(WEB_FONT_FILES NotoSans-Bold.ttf NotoSansArabic-Bold.ttf NotoSansThai-Bold.ttf)
+set(WEB_FONT_OUTPUTS "")
+foreach(font ${WEB_FONT_FILES})
+  add_custom_command(OUTPUT ${WEB_FONTS}/${font}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_FONTS}
+    COMMAND ${CMAKE_COMMAND} -E copy /usr/share/fonts/truetype/noto/${font} ${WEB_FONTS}/${font}
+    VERBATIM)
+  list(APPEND WEB_FONT_OUTPUTS ${WEB_FONTS}/${font})
+endforeach()
+add_custom_target(trinketta_web_fonts DEPENDS ${WEB_FONT_OUTPUTS})
+add_dependencies(trinketta trinketta_web_fonts)
+
+target_link_options(trinketta PRIVATE
+  -sALLOW_MEMORY_GROWTH=1 -sPTHREAD_POOL_SIZE=4 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+  -sMINIFY_HTML=0 --shell-file ${CMAKE_SOURCE_DIR}/web/shell.html -lidbfs.js -sEXPORTED_RUNTIME_METHODS=FS
+  --pre-js ${CMAKE_SOURCE_DIR}/web/settings.js
+  --preload-file ${TRINKETTA_RESOURCES}@/resources
+  --preload-file ${WEB_FONTS}@/fonts)
+set_property(TARGET trinketta APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/settings.js ${CMAKE_SOURCE_DIR}/web/shell.html)

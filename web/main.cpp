@@ -1,0 +1,31 @@
+// The web host: the game in a browser page, its resources and fonts packed into
+// the page's file system, settings in the browser's storage (web/settings.js).
+// The page's ?arg=... become the engine's command-line options.
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppDelegate.h"
+#include "desktop/DesktopHost.h"
+#include "desktop/HostNotice.h"
+#include "engine/platform/CommandLine.h"
+#include "engine/storage/UserDefault.h"
+#include "web/WebLauncher.h"
+
+int main(int argc, char** argv) {
+    eng::LaunchOptions options;
+    options.resources = "/resources";
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    if (!eng::parseCommandLine(args, options, error)) {
+        std::fprintf(stderr, "trinketta: %s\n", error.c_str());
+        return 2;
+    }
+    eng::UserDefault::setDataDirectory(options.dataDir.empty() ? "/settings" : options.dataDir);
+    // The browser's language (navigator.language) reaches the locale through LANG.
+    HostBridge::install(std::make_unique<DesktopHost>(launchInBrowser, showHostNotice));
+    static AppDelegate app;  // the browser keeps calling its frames after main() returns
+    return app.run(options);
+}

@@ -26,6 +26,7 @@ LEVELS = [
     ["privacy", "promotion"],
     ["wiring"],
     ["desktop"],
+    ["web"],
 ]
 
 # The top target lives in app/ but stands above every game folder.

@@ -28,8 +28,9 @@ add_dependencies(trinketta trinketta_web_fonts)
 
 target_link_options(trinketta PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sPTHREAD_POOL_SIZE=4 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
-  -sMINIFY_HTML=0 --shell-file ${CMAKE_SOURCE_DIR}/web/shell.html -lidbfs.js -sEXPORTED_RUNTIME_METHODS=FS
-  --pre-js ${CMAKE_SOURCE_DIR}/web/settings.js
-  --preload-file ${TRINKETTA_RESOURCES}@/resources
-  --preload-file ${WEB_FONTS}@/fonts)
+  -sMINIFY_HTML=0 "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html" -lidbfs.js -sEXPORTED_RUNTIME_METHODS=FS
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/settings.js"
+  # SHELL: keeps CMake from merging the repeated option.
+  "SHELL:--preload-file ${TRINKETTA_RESOURCES}@/resources"
+  "SHELL:--preload-file ${WEB_FONTS}@/fonts")
 set_property(TARGET trinketta APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/settings.js ${CMAKE_SOURCE_DIR}/web/shell.html)

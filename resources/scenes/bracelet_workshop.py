@@ -17,6 +17,7 @@ from bracelet.station import (BASIN_AT, BASIN_CANVAS, BASIN_MOUTH, BRACELET_AT, 
                               PIECE_SIZE, PLATE_AT, PLATE_CANVAS, PLATE_SAND, PLATE_SHADOW_AT, SIEVE_AT,
                               SIEVE_SAND, STAND_R, STAND_Y, START_AT, STONES_AT, STONES_SHADOW_AT, STOP_AT, STOVE_AT,
                               TILT, TOOL_AT)
+from layout import pour
 from layout.bench import gauge, side_picker
 from layout.doc import keys, node, scene, sprite
 
@@ -126,29 +127,15 @@ def work_area():
 # --- the pours ----------------------------------------------------------------------------
 
 def _turned(offset, degrees):
-    """An offset from a picture's centre after the picture turns by `degrees` (clockwise, as nodes do)."""
-    a = math.radians(-degrees)
-    x, y = offset
-    return x * math.cos(a) - y * math.sin(a), x * math.sin(a) + y * math.cos(a)
+    return pour.turned(offset, degrees)
 
 
 def _lifted(name, picture, start, at, tilt, *children, fade_from=POUR - 12):
-    """A vessel that rises from `start` to `at`, tips over by `tilt` degrees, pours and fades away."""
-    return sprite(name, picture, start, *children, frames={
-        "position": [{"f": 0, "v": list(start), "ease": "sineInOut"}, {"f": 18, "v": list(at)}],
-        "rotation": keys((0, 0), (18, 0), (28, tilt), (fade_from, tilt), ease="sineInOut"),
-        "opacity": keys((0, 255), (fade_from, 255), (POUR, 0)),
-    })
+    return pour.lifted(name, picture, start, at, tilt, *children, length=POUR, fade_from=fade_from)
 
 
 def _stream(kind, top, bottom_y, start=26, stop=POUR - 14, width=1.0):
-    """A stream hanging from `top` down to `bottom_y` while the vessel pours."""
-    length = (top[1] - bottom_y) / 220
-    return sprite(f"liu_{kind}", f"ygt_3/sy/ygt_liu_{kind}.png", top, anchor=[0.5, 1], scale=[width, 0], frames={
-        "scale": [{"f": 0, "v": [width, 0]}, {"f": start, "v": [width, 0], "ease": "quadOut"},
-                  {"f": start + 6, "v": [width, length]}, {"f": stop, "v": [width, length]}],
-        "opacity": keys((0, 255), (stop, 255), (stop + 6, 0)),
-    })
+    return pour.stream(f"ygt_3/sy/ygt_liu_{kind}.png", f"liu_{kind}", top, bottom_y, start, stop, width)
 
 
 def _grows(name, picture, at, start, stop, **props):

@@ -14,7 +14,7 @@ from art.svg import Doc, el, group
 # three or four rows, with the radius of its wells.
 SIDE_AT, SIDE_SIZE = (890.0, 340.0), (250, 580)
 SIDE_COLUMNS = (833.0, 947.0)
-SIDE_ROWS = {3: ((520.0, 390.0, 260.0), 50.0), 4: ((568.0, 458.0, 348.0, 238.0), 47.0)}
+SIDE_ROWS = {2: ((458.0, 330.0), 58.0), 3: ((520.0, 390.0, 260.0), 50.0), 4: ((568.0, 458.0, 348.0, 238.0), 47.0)}
 CONFIRM_SIDE = (890.0, 122.0)
 STONE_OPTION_SCALE = 0.44          # a raw stone as an option
 SHAPE_ICON = 96
@@ -23,6 +23,7 @@ SHAPE_ICON = 96
 BOTTOM_AT, BOTTOM_SIZE = (512.0, 94.0), (860, 172)
 BOTTOM_ENDS = (164.0, 720.0)
 BOTTOM_WELL = (136, 116)
+NARROW_WELL = (84, 116)            # for seven options
 CONFIRM_BOTTOM = (862.0, 94.0)
 
 CONFIRM = 100
@@ -63,11 +64,11 @@ def side_panel(with_hint: bool, rows: int = 3) -> str:
     return doc.text()
 
 
-def bottom_panel(count: int = 5) -> str:
+def bottom_panel(count: int = 5, well=BOTTOM_WELL) -> str:
     w, h = BOTTOM_SIZE
     doc = Doc(w + 16, h + 16)
     doc.add(panel(doc, 8, 6, w, h, LILAC))
-    ww, wh = BOTTOM_WELL
+    ww, wh = well
     for cx in bottom_columns(count):
         x, y = _local((cx, BOTTOM_AT[1]), BOTTOM_AT, BOTTOM_SIZE)
         doc.add(rounded_rect(x + 8 - ww / 2, y + 6 - wh / 2, ww, wh, 28, fill=LILAC.pale, stroke=LILAC.base,

@@ -1,0 +1,1 @@
+"""The brooch workshop's drawings."""

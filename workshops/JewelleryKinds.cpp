@@ -5,6 +5,7 @@
 #include "workshops/jiezhi/JieZhiView.h"
 #include "workshops/shouzhuo/ShouZhuoView.h"
 #include "workshops/xianglian/XiangLianView.h"
+#include "workshops/xiongzhen/XiongZhenView.h"
 
 using namespace eng;
 
@@ -27,7 +28,7 @@ const JewelleryKind kKinds[] = {
     {2, SCENE_ERHUAN,    "erhuan",    "ygt_csb/2_bj.csb", "ygt_csb/2.csb", "erhuan",    make<ErHuanView>,   saveWorkshopPiece},
     {3, SCENE_SHOUZHUO,  "shouzhuo",  "ygt_csb/3_bj.csb", "ygt_csb/3.csb", "tai",       make<ShouZhuoView>, saveWorkshopPiece},
     {4, SCENE_JIEZHI,    "jiezhi",    "ygt_csb/4_bj.csb", "ygt_csb/4.csb", "jiezhi",    make<JieZhiView>,   saveWorkshopPiece},
-    {5, SCENE_XIONGZHEN, "xiongzhen", "ygt_csb/5_bj.csb", "ygt_csb/5.csb", "dizuo",     nullptr,            saveWorkshopPiece},
+    {5, SCENE_XIONGZHEN, "xiongzhen", "ygt_csb/5_bj.csb", "ygt_csb/5.csb", "dizuo/*",   make<XiongZhenView>, saveWorkshopPiece},
 };
 // clang-format on
 

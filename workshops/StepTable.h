@@ -47,6 +47,9 @@ struct WorkshopTool {
     const char* image = "";      // a picture carried instead of the copy ("": the copy)
     eng::Vec2 work{};            // working point: finger + (x·w·sx, y·h·sy) of the carried picture
     bool ownAnchor = false;      // the finger holds the carried picture at the tool's own anchor (the dryer)
+    // "": the carried picture grows to 1.2 times the tool; else it keeps this node's x scale (the base in the oven
+    // comes out at the size it has in there).
+    const char* scaleOf = "";
 };
 
 // What the step machine sees of one row; StepRow wraps a step kind in it.

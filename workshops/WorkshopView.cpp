@@ -108,7 +108,8 @@ bool WorkshopView::onTouchBegan(Touch* touch, Event*) {
     if (!carried) return false;
     grabbedStep_ = getStep();
     setDropNode(carried);
-    onDropBegin(touch, {.image = tool->image, .scale = kDragScale});
+    Node* scaleOf = *tool->scaleOf ? part(tool->scaleOf) : nullptr;
+    onDropBegin(touch, {.image = tool->image, .scale = scaleOf ? scaleOf->getScaleX() : kDragScale});
     if (Sprite* image = getDropingView(); image && tool->ownAnchor) image->setAnchorPoint(carried->getAnchorPoint());
     r->picked(*this);
     return true;

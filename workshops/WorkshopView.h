@@ -52,7 +52,8 @@ public:
     // Keeps the finished piece for packaging; the scene manager calls it through the kinds table.
     virtual void savePiece();
 
-    // Child names joined by "/" under the UI node; a missing link logs once and gives null.
+    // Child names joined by "/" under the UI node; a missing link logs once and gives null. A "*" stands for
+    // the first visible child (the brooch's chosen base: "dizuo/*/hui").
     eng::Node* part(const std::string& path) const;
     const std::map<std::string, int>& getChoices() const { return Choices; }
     void describe(eng::JsonWriter& out) const override;

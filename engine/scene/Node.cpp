@@ -131,11 +131,18 @@ Node* Node::getChildByPath(std::string_view path) const {
     const Node* node = this;
     while (node) {
         size_t slash = path.find('/');
-        Node* child = node->getChildByName(std::string(path.substr(0, slash)));
+        std::string_view name = path.substr(0, slash);
+        Node* child = name == "*" ? node->firstVisibleChild() : node->getChildByName(std::string(name));
         if (slash == std::string_view::npos) return child;
         node = child;
         path.remove_prefix(slash + 1);
     }
+    return nullptr;
+}
+
+Node* Node::firstVisibleChild() const {
+    for (const auto& c : getChildren())
+        if (c->isVisible()) return c.get();
     return nullptr;
 }
 

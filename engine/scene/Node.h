@@ -45,10 +45,12 @@ public:
     const std::vector<RefPtr<Node>>& getChildren() const;
     size_t getChildrenCount() const { return children_.size(); }
     Node* getChildByName(const std::string& name) const;
-    // Children by names joined by "/", one level each ("yuanshi/jia_zuo"); null
-    // as soon as a level is missing, and for an empty path.
+    // Children by names joined by "/", one level each ("yuanshi/jia_zuo"); a "*"
+    // level is the first visible child ("dizuo/*/hui"). Null as soon as a level
+    // is missing, and for an empty path.
     Node* getChildByPath(std::string_view path) const;
     Node* getChildByTag(int tag) const;
+    Node* firstVisibleChild() const;
     // Depth-first search below this node (not including it).
     Node* findDescendant(const std::function<bool(Node*)>& match) const;
 

@@ -123,6 +123,23 @@ TEST_F(EngineTest, ChildByPathFollowsOneLevelPerName) {
     for (const Case& c : cases) EXPECT_EQ(root->getChildByPath(c.path), c.found) << c.path;
 }
 
+TEST_F(EngineTest, AStarInAChildPathIsTheFirstVisibleChild) {
+    auto root = Node::create();
+    auto tray = Node::create();
+    auto hidden = Node::create();
+    auto shown = Node::create();
+    auto film = Node::create();
+    hidden->setVisible(false);
+    shown->addChild(film.get(), 0, "hui");
+    tray->addChild(hidden.get(), 0, "1");
+    tray->addChild(shown.get(), 0, "2");
+    root->addChild(tray.get(), 0, "dizuo");
+    EXPECT_EQ(root->getChildByPath("dizuo/*"), shown.get());
+    EXPECT_EQ(root->getChildByPath("dizuo/*/hui"), film.get());
+    shown->setVisible(false);
+    EXPECT_EQ(root->getChildByPath("dizuo/*"), nullptr) << "no base shown";
+}
+
 TEST_F(EngineTest, OpacityAndColourCascadeDownTheTree) {
     auto parent = Node::create();
     parent->setOpacity(128);

@@ -48,6 +48,17 @@ std::vector<std::string> numberPairs(int rows, int columns) {
     return out;
 }
 
+// The brooch's baked enamel: "base/ygt_kaohao" + colour + "_" + slot, for the slots each base has.
+std::vector<std::string> bakedEnamel(const std::vector<int>& slotsPerBase, int colours) {
+    std::vector<std::string> out;
+    for (size_t base = 1; base <= slotsPerBase.size(); ++base)
+        for (int colour = 1; colour <= colours; ++colour)
+            for (int slot = 1; slot <= slotsPerBase[base - 1]; ++slot)
+                out.push_back(std::to_string(base) + "/ygt_kaohao" + std::to_string(colour) + "_" +
+                              std::to_string(slot));
+    return out;
+}
+
 std::vector<std::string> joinedLists(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -92,6 +103,8 @@ const std::vector<BuiltNames> kBuiltNames = {
     // The ring's cut diamond per shape, and set on each base.
     {"ygt_4/zuanshi/ygt_zuanshi", ".png", numbers(1, 8)},
     {"ygt_4/zuanshi/ygt_zuan", ".png", numberPairs(4, 8)},
+    // The brooch: four bases of 3, 4, 3 and 3 colour slots, seven colours.
+    {"ygt_5/", ".png", bakedEnamel({3, 4, 3, 3}, 7)},
 };
 
 // Names the game asks for whose resources are still to be made (one a line).

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 const fs::path kSource = fs::path(TRINKETTA_TEST_DATA).parent_path().parent_path();
 
-// Where a doc's script example is meant to start: the whole order's script
+// Where a doc's script example is meant to start: the whole order's scripts
 // played up to the first line that equals `before` (none: a fresh launch).
 struct Example {
     const char* doc;
@@ -41,7 +41,7 @@ const Example kExamples[] = {
     {"kit-driver.md",     0, "drop tool/chuizi yuanshi/yuanshi -0.67 0.2"},
     {"pickers.md",        0, "drop tool1/yuanshi#2 yuanshi/yuanshi -0.3 0.3"},
     {"workshops.md",      0, kWorkshop},
-    {"workshops.md",      1, "drop tool/yuanshi/yuanshi root/yuanshi/yuanshi -0.3 0.3", "whole_ring_order.txt"},
+    {"workshops.md",      1, "drop tool/yuanshi/yuanshi root/yuanshi/yuanshi -0.3 0.3", "ring_start.txt to_the_hall.txt ring_order.txt"},
     {"lists.md",          0, "tap-node icon_zhuangban_xianglian_bieke#1"},
     {"packaging.md",      0, "# machine 1: the box"},
 };
@@ -100,9 +100,7 @@ std::string joined(const std::vector<std::string>& lines) {
 std::string preludeOf(const Example& example) {
     if (!example.before) return "";
     std::string text = scriptBefore(example.before, example.script);
-    std::ifstream whole(kSource / "tests" / "scripts" / example.script);
-    std::string all((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
-    if (text.size() == all.size()) ADD_FAILURE() << "no line '" << example.before << "' in " << example.script;
+    if (text.size() == scriptText(example.script).size()) ADD_FAILURE() << "no line '" << example.before << "' in " << example.script;
     return text;
 }
 

@@ -10,10 +10,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "support/GameScript.h"
 #include "support/ShellRun.h"
 
 namespace {
@@ -34,7 +36,7 @@ const Device kDevices[] = {
 
 struct Order {
     const char* name;
-    const char* script;
+    const char* script;  // the scripts of tests/scripts it plays, one after the other
     // What each `print state` of the script must show, in order.
     std::vector<std::vector<std::string>> states;
     // Lines the script must print somewhere.
@@ -55,7 +57,7 @@ const Order kOrders[] = {
       "exists he/wupin/saveface 1"},  // the necklace rides in the box
      19},
     {"ring",
-     "whole_ring_order.txt",
+     "ring_start.txt to_the_hall.txt ring_order.txt",
      {{"scene=9 ", "view=JieZhiView", "guke=4 guanka=4", "box=0,0,0", "saveface=0"},
       {"scene=11 ", "view=DaBaoView", "next=0", "saveface=1"},
       {"scene=11 ", "view=DaBaoView", "box=2,3,4", "next=1"},
@@ -78,7 +80,7 @@ class DaBaoDriverRun : public ::testing::TestWithParam<Order> {};
 TEST_P(DaBaoDriverRun, AWholeOrderToTheNextCustomer) {
     const Order& order = GetParam();
     fs::path shots = fs::read_symlink("/proc/self/exe").parent_path() / "order-run" / order.name;
-    fs::path script = fs::path(TRINKETTA_TEST_DATA).parent_path() / "scripts" / order.script;
+    const std::string script = scriptText(order.script);
     for (const Device& device : kDevices) {
         SCOPED_TRACE(device.folder);
         fs::path dir = shots / device.folder;
@@ -86,11 +88,11 @@ TEST_P(DaBaoDriverRun, AWholeOrderToTheNextCustomer) {
         fs::remove_all(dir);
         fs::remove_all(data);
         fs::create_directories(dir);
+        std::ofstream(dir / "script.txt") << script;
         std::string command = "cd " + quoted(dir) + " && env -u LC_MESSAGES -u LANG LC_ALL=en_GB.UTF-8" +
                               " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + quoted(TRINKETTA_BINARY) +
                               " --headless --host desktop " + device.options + " --resources " +
-                              quoted(TRINKETTA_RESOURCES) + " --data-dir " + quoted(data) + " --script " +
-                              quoted(script);
+                              quoted(TRINKETTA_RESOURCES) + " --data-dir " + quoted(data) + " --script script.txt";
         ShellRun run = runShell(command);
         fs::remove_all(data);
         ASSERT_EQ(run.status, 0) << run.output;

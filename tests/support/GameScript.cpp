@@ -1,11 +1,23 @@
 #include "support/GameScript.h"
 
 #include <fstream>
+#include <iterator>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
+std::string scriptText(const std::string& scripts) {
+    std::istringstream names(scripts);
+    std::string text;
+    for (std::string name; names >> name;) {
+        std::ifstream in(fs::path(TRINKETTA_TEST_DATA).parent_path() / "scripts" / name);
+        text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return text;
+}
+
 std::string scriptBefore(const std::string& before, const std::string& script) {
-    std::ifstream in(fs::path(TRINKETTA_TEST_DATA).parent_path() / "scripts" / script);
+    std::istringstream in(scriptText(script));
     std::string line, text;
     while (std::getline(in, line) && line != before) text += line + "\n";
     return text;

@@ -7,8 +7,12 @@
 
 #include "support/ShellRun.h"
 
-// A script of tests/scripts up to, not including, the first line equal to
-// `before`; the whole script when no line is.
+// Scripts of tests/scripts, named with spaces between them ("ring_start.txt
+// to_the_hall.txt ring_order.txt"), one after the other.
+std::string scriptText(const std::string& scripts);
+
+// Those scripts up to, not including, the first line equal to `before`; all of
+// them when no line is.
 std::string scriptBefore(const std::string& before, const std::string& script = "whole_necklace_order.txt");
 
 // Runs `script` in `folder` (made when missing), where screenshots land too.

@@ -50,6 +50,10 @@ private:
 class Repeat : public Action {
 public:
     static RefPtr<Repeat> create(Action* inner, unsigned times);
+    template <typename A>
+    static RefPtr<Repeat> create(const RefPtr<A>& inner, unsigned times) {
+        return create(static_cast<Action*>(inner.get()), times);
+    }
     Repeat(Action* inner, unsigned times) : inner_(inner), times_(times) {}
     void startWithTarget(Node* target) override;
     void stop() override;
@@ -66,6 +70,10 @@ private:
 class RepeatForever : public Action {
 public:
     static RefPtr<RepeatForever> create(Action* inner);
+    template <typename A>
+    static RefPtr<RepeatForever> create(const RefPtr<A>& inner) {
+        return create(static_cast<Action*>(inner.get()));
+    }
     explicit RepeatForever(Action* inner) : inner_(inner) {}
     void startWithTarget(Node* target) override;
     void stop() override;

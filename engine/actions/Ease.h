@@ -21,6 +21,10 @@ protected:
     class Name : public ActionEase {                                                       \
     public:                                                                                \
         static RefPtr<Name> create(ActionInterval* inner) { return makeRef<Name>(inner); } \
+        template <typename A>                                                              \
+        static RefPtr<Name> create(const RefPtr<A>& inner) {                               \
+            return create(static_cast<ActionInterval*>(inner.get()));                      \
+        }                                                                                  \
         explicit Name(ActionInterval* inner) : ActionEase(inner) {}                        \
         float ease(float t) const override;                                                \
         RefPtr<Action> clone() const override {                                            \

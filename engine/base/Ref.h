@@ -77,7 +77,10 @@ public:
     T* operator->() const { return p_; }
     T& operator*() const { return *p_; }
     explicit operator bool() const { return p_ != nullptr; }
-    operator T*() const { return p_; }
+    // A held pointer reads as a raw one; a temporary does not, since the raw
+    // pointer would outlive the last reference (`Node* n = Node::create();`).
+    operator T*() const& { return p_; }
+    operator T*() const&& = delete;
     void reset() { RefPtr().swap(*this); }
     void swap(RefPtr& o) noexcept { std::swap(p_, o.p_); }
 

@@ -33,6 +33,11 @@ public:
     void addChild(Node* child, int localZOrder);
     void addChild(Node* child, int localZOrder, int tag);
     void addChild(Node* child, int localZOrder, const std::string& name);
+    // A fresh node handed straight over: the parent holds it from here.
+    template <typename C, typename... Rest>
+    void addChild(const RefPtr<C>& child, Rest&&... rest) {
+        addChild(static_cast<Node*>(child.get()), std::forward<Rest>(rest)...);
+    }
     void removeFromParent() { removeFromParentAndCleanup(true); }
     void removeFromParentAndCleanup(bool cleanup);
     void removeChild(Node* child, bool cleanup = true);
@@ -127,6 +132,11 @@ public:
 
     // --- actions ---
     Action* runAction(Action* action);
+    // A fresh action handed straight over: the action manager holds it from here.
+    template <typename A>
+    Action* runAction(const RefPtr<A>& action) {
+        return runAction(static_cast<Action*>(action.get()));
+    }
     void stopAllActions();
     void stopAction(Action* action);
     void stopActionByTag(int tag);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "engine/base/Ref.h"
 
 using namespace eng;
@@ -10,6 +12,12 @@ struct Counted : Ref {
     ~Counted() override { ++*deaths_; }
     int* deaths_;
 };
+
+// `Counted* raw = makeRef<Counted>(...);` would keep a pointer past the last
+// reference: only a RefPtr that is held reads as a raw pointer.
+static_assert(!std::is_convertible_v<RefPtr<Counted>, Counted*>, "a temporary RefPtr gives no raw pointer");
+static_assert(std::is_convertible_v<RefPtr<Counted>&, Counted*>, "a held RefPtr reads as a raw pointer");
+static_assert(std::is_convertible_v<const RefPtr<Counted>&, Counted*>, "so does a const one");
 }  // namespace
 
 TEST(Ref, SharedOwnershipAndWeakHandles) {

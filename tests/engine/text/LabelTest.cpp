@@ -140,9 +140,9 @@ TEST_F(LabelTest, DifferentCharactersDrawDifferentGlyphsNotMissingBoxes) {
     for (const auto& c : cases) {
         Label::setLanguage(c.language);
         // A private-use character no face has draws the missing-glyph box.
-        Image missing = pictureOf(Label::create("\xEE\x80\x80", 40));
-        Image first = pictureOf(Label::create(c.first, 40));
-        Image second = pictureOf(Label::create(c.second, 40));
+        Image missing = pictureOf(Label::create("\xEE\x80\x80", 40).get());
+        Image first = pictureOf(Label::create(c.first, 40).get());
+        Image second = pictureOf(Label::create(c.second, 40).get());
         EXPECT_GT(inkOf(first).count, 20) << c.language << " " << c.first;
         EXPECT_NE(first.pixels(), second.pixels()) << c.language << " " << c.first;
         EXPECT_NE(first.pixels(), missing.pixels()) << c.language << " " << c.first;

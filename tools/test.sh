@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds Trinketta and runs every test: once in a normal build, once under
+# Builds Trinketta (compiler warnings are errors) and runs every test: once in a normal build, once under
 # AddressSanitizer and UndefinedBehaviorSanitizer; then a short run of every
 # fuzz harness (tools/fuzz.sh, with clang).
 set -euo pipefail
@@ -9,11 +9,12 @@ jobs="$(nproc)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 echo "== normal build"
-"$root/tools/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+"$root/tools/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
-"$root/tools/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTRINKETTA_SANITIZE=ON -DTRINKETTA_BENCH=OFF
+"$root/tools/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTRINKETTA_SANITIZE=ON -DTRINKETTA_BENCH=OFF \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS="suppressions=$root/tools/lsan.supp" \
   ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"

@@ -27,20 +27,8 @@ namespace {
 constexpr Vec2 kStone{-0.3f, 0.3f}, kHammer{-0.67f, 0.2f}, kLaser{-0.75f, -0.1f}, kDiamond{-0.3f, 0.3f};
 const char* const kGuideRing = "tishiquan_head";
 
-class JieZhi : public WorkshopStage {
+class JieZhi : public BuiltWorkshopStage {
 protected:
-    void SetUp() override {
-        WorkshopStage::SetUp();
-        FileUtils::getInstance()->setResourceRoot(TRINKETTA_RESOURCES);
-        FileUtils::getInstance()->setSearchPaths({"common", "sound", "particle"});
-        SceneReader::purgeCache();
-        RewardVideoManager::getInstance()->reset();
-    }
-    void TearDown() override {
-        SceneReader::purgeCache();
-        WorkshopStage::TearDown();
-    }
-
     // The ring workshop as the scene manager enters it, from an order for a ring.
     void enter() {
         registerSceneViews();

@@ -1,6 +1,9 @@
 #include "workshops/WorkshopStage.h"
 
 #include "app/Layers.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/studio/SceneReader.h"
+#include "host/RewardVideoManager.h"
 #include "kit/DropWorkingPoint.h"
 
 using namespace eng;
@@ -51,4 +54,17 @@ void WorkshopStage::rub(const std::string& tool, Node* target, Vec2 factors, int
     Vec2 middle = centre(target);
     for (int i = 0; i < moves; ++i) aim(middle + Vec2(i % 2 ? 20.0f : -20.0f, 0), factors);
     letGo();
+}
+
+void BuiltWorkshopStage::SetUp() {
+    WorkshopStage::SetUp();
+    FileUtils::getInstance()->setResourceRoot(TRINKETTA_RESOURCES);
+    FileUtils::getInstance()->setSearchPaths({"common", "sound", "particle"});
+    SceneReader::purgeCache();
+    RewardVideoManager::getInstance()->reset();
+}
+
+void BuiltWorkshopStage::TearDown() {
+    SceneReader::purgeCache();
+    WorkshopStage::TearDown();
 }

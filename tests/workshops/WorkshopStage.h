@@ -42,3 +42,11 @@ protected:
     eng::Vec2 finger;
     WorkshopView* shop = nullptr;
 };
+
+// A workshop stage on the game's built resources, with a fresh layout cache and
+// lock table for every test.
+class BuiltWorkshopStage : public WorkshopStage {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};

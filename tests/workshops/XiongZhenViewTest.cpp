@@ -28,20 +28,8 @@ namespace {
 
 constexpr Vec2 kCarry{-0.3f, 0.3f}, kBlower{-0.39f, 0.3f};
 
-class XiongZhen : public WorkshopStage {
+class XiongZhen : public BuiltWorkshopStage {
 protected:
-    void SetUp() override {
-        WorkshopStage::SetUp();
-        FileUtils::getInstance()->setResourceRoot(TRINKETTA_RESOURCES);
-        FileUtils::getInstance()->setSearchPaths({"common", "sound", "particle"});
-        SceneReader::purgeCache();
-        RewardVideoManager::getInstance()->reset();
-    }
-    void TearDown() override {
-        SceneReader::purgeCache();
-        WorkshopStage::TearDown();
-    }
-
     // The brooch workshop as the scene manager enters it, from an order for a brooch.
     void enter() {
         registerSceneViews();

@@ -17,6 +17,7 @@
 #include "story/LayoutChild.h"
 #include "story/RateUsView.h"
 #include "story/StoryLayouts.h"
+#include "story/TitleButtons.h"
 
 using namespace eng;
 
@@ -37,11 +38,17 @@ RefPtr<Node> makeButton() {
     return RefPtr<Node>(BaseView::createView<View>());
 }
 
-// The small buttons on the title, added in this order. More games (which
-// clears the cut-out) and the privacy policy go between customer service and
-// rating as they arrive.
+// Buttons whose views live above the story come through their slot.
+template <const char* const& Slot>
+RefPtr<Node> slotButton() {
+    return makeTitleButton(Slot);
+}
+
+// The small buttons on the title, added in this order; more games clears the cut-out.
 const ServiceButton kServiceButtons[] = {
     {makeButton<KeFuBtnView>, false},
+    {slotButton<kTitleSlotMoreGames>, true},
+    {slotButton<kTitleSlotPolicy>, false},
     {makeButton<RateUsView>, false},
     {makeButton<LanguagePaoPaoView>, false},
 };

@@ -2,8 +2,11 @@
 
 #include "engine/scene/Sprite.h"
 #include "story/HomeView.h"
+#include "story/KeFuView.h"
+#include "story/RateUsView.h"
 #include "story/LanguageViews.h"
 #include "story/StoryFixture.h"
+#include "story/TitleButtons.h"
 
 using namespace eng;
 
@@ -75,4 +78,34 @@ TEST_F(HomeTest, TheTitleCarriesTheLanguageBubbleAndTheOwnerBlinks) {
     }
     EXPECT_GT(shown, 0);
     EXPECT_GT(hidden, shown * 10) << "closed for a tenth of a second now and then";
+}
+
+TEST_F(HomeTest, SlotButtonsTakeTheirPlaceInTheRowAndMoreGamesClearsTheCutOut) {
+    auto named = [](const char* name) {
+        return [name] {
+            RefPtr<Node> n = Node::create();
+            n->setName(name);
+            return n;
+        };
+    };
+    setTitleButtonMaker(kTitleSlotMoreGames, named("more"));
+    setTitleButtonMaker(kTitleSlotPolicy, named("policy"));
+    Director::getInstance()->setSafeAreaInsets(40, 0, 0, 0);
+    enter(SCENE_HOME);
+
+    std::vector<std::string> row;
+    for (const auto& child : view()->getChildren()) {
+        if (child->getName() == "more" || child->getName() == "policy") row.push_back(child->getName());
+        if (dynamic_cast<KeFuBtnView*>(child.get())) row.push_back("service");
+        if (dynamic_cast<RateUsView*>(child.get())) row.push_back("rate");
+        if (dynamic_cast<LanguagePaoPaoView*>(child.get())) row.push_back("language");
+    }
+    EXPECT_EQ(row, (std::vector<std::string>{"service", "more", "policy", "rate", "language"}));
+    EXPECT_FLOAT_EQ(view()->getChildByName("more")->getPositionX(), 40);
+    EXPECT_FLOAT_EQ(view()->getChildByName("policy")->getPositionX(), 0);
+
+    setTitleButtonMaker(kTitleSlotMoreGames, nullptr);
+    setTitleButtonMaker(kTitleSlotPolicy, nullptr);
+    enter(SCENE_HOME);
+    EXPECT_FALSE(view()->getChildByName("more")) << "an empty slot adds nothing";
 }

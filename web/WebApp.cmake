@@ -28,9 +28,13 @@ add_dependencies(trinketta trinketta_web_fonts)
 
 target_link_options(trinketta PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sPTHREAD_POOL_SIZE=4 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
-  -sMINIFY_HTML=0 "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html" -lidbfs.js -sEXPORTED_RUNTIME_METHODS=FS
+  -sMINIFY_HTML=0
+  # SDL2's audio calls these page helpers, which emscripten includes only for its own SDL
+  # port (a file, as a $ does not survive the build tool's quoting).
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/sdl-page-helpers.txt
+  "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html" -lidbfs.js -sEXPORTED_RUNTIME_METHODS=FS
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/settings.js"
   # SHELL: keeps CMake from merging the repeated option.
   "SHELL:--preload-file ${TRINKETTA_RESOURCES}@/resources"
   "SHELL:--preload-file ${WEB_FONTS}@/fonts")
-set_property(TARGET trinketta APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/settings.js ${CMAKE_SOURCE_DIR}/web/shell.html)
+set_property(TARGET trinketta APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/settings.js ${CMAKE_SOURCE_DIR}/web/sdl-page-helpers.txt ${CMAKE_SOURCE_DIR}/web/shell.html)

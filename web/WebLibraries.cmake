@@ -7,6 +7,8 @@ endif()
 # Picture decoding and the driver's screenshots use worker threads: shared memory everywhere.
 add_compile_options(-pthread)
 add_link_options(-pthread)
+# Header-only rapidjson is seen by every folder, as /usr/include is on the desktop.
+include_directories(SYSTEM ${TRINKETTA_WEB_PREFIX}/include)
 
 add_library(trinketta_web_libraries INTERFACE)
 target_include_directories(trinketta_web_libraries SYSTEM INTERFACE

@@ -18,7 +18,9 @@
 
 using namespace eng;
 
-const char* BaseView::typeName() const {
+const char* BaseView::typeName() const { return className(); }
+
+const char* BaseView::className() const {
     if (typeName_.empty()) {
         int status = 0;
         char* readable = abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status);
@@ -44,10 +46,14 @@ RefPtr<EventListenerTouchOneByOne> BaseView::makeTouchListener() {
 }
 
 void BaseView::onEnter() {
-    if (!listener_) listener_ = makeTouchListener();
-    // A view that was cleaned up and added again needs its listener back.
-    if (!listener_->isRegistered())
-        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_.get(), this);
+    if (listensToTouches()) {
+        if (!listener_) listener_ = makeTouchListener();
+        // A view that was cleaned up and added again needs its listener back; one that
+        // registered it at a fixed priority before calling here keeps that.
+        if (!listener_->isRegistered())
+            Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_.get(),
+                                                                                                 this);
+    }
     Node::onEnter();
 }
 
@@ -137,7 +143,7 @@ void SUIView::onEnter() {
             listener_.get(), -counter->getSUIView_index() - 2);
         counter->setSUIView_index(counter->getSUIView_index() + 1);
     }
-    Node::onEnter();
+    BaseView::onEnter();
 }
 
 void SUIView::onExit() {
@@ -145,7 +151,7 @@ void SUIView::onExit() {
         Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
         listener_.reset();
     }
-    Node::onExit();
+    BaseView::onExit();
 }
 
 SUIManager* SUIManager::getInstance() {

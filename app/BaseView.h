@@ -54,6 +54,11 @@ public:
     void removeSUINode(BaseView* popup, std::function<void()> completion);
 
 protected:
+    // The class name as the compiler knows it, whatever a parent class reports as typeName.
+    const char* className() const;
+    // False for a view whose touches something else handles (an icon in its list):
+    // it registers no listener on entering the stage.
+    virtual bool listensToTouches() const { return true; }
     eng::RefPtr<eng::EventListenerTouchOneByOne> makeTouchListener();
     eng::RefPtr<eng::EventListenerTouchOneByOne> listener_;
     eng::Node* ClickNode = nullptr;
@@ -65,7 +70,8 @@ private:
 };
 
 // A modal popup: its listener has a fixed priority that rises with every popup
-// opened in the scene, so the newest popup sees touches first.
+// opened in the scene, so the newest popup sees touches first. It registers the
+// listener itself before BaseView's enter, which then keeps it.
 class SUIView : public BaseView {
 public:
     void onEnter() override;

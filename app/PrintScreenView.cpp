@@ -94,7 +94,7 @@ void PrintScreenView::onEnter() {
     if (!listener_->isRegistered())
         Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener_.get(),
                                                                                          kTouchPriority);
-    Node::onEnter();
+    BaseView::onEnter();
 }
 
 void PrintScreenView::onExit() {
@@ -102,7 +102,7 @@ void PrintScreenView::onExit() {
     EffectLayer::getInstance()->setVisible(true);
     if (listener_) Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
     listener_.reset();
-    Node::onExit();
+    BaseView::onExit();
 }
 
 bool PrintScreenView::onTouchBegan(Touch* touch, Event*) {

@@ -36,14 +36,15 @@ public:
     const std::string& getIconName() const override { return IconName; }
     virtual void setIconName(const std::string& name) { IconName = name; }
 
-    // The list handles every touch; an icon listens to none itself.
-    void onEnter() override { eng::Node::onEnter(); }
     void describe(eng::JsonWriter& out) const override;
 
     // How much room an icon leaves around its picture.
     static constexpr float kPadding = 1.28f;
 
 protected:
+    // The list handles every touch; an icon listens to none itself.
+    bool listensToTouches() const override { return false; }
+
     // A negative number keeps the icon in its list (it cannot be dragged out).
     int IconNum = 0;
     int IconStyle = 0;

@@ -178,13 +178,13 @@ void ListView::onEnter() {
     if (!listener_->isRegistered())
         Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener_.get(),
                                                                                          kListPriority);
-    Node::onEnter();
+    DropView::onEnter();
 }
 
 void ListView::onExit() {
     Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
     icons_.clear();
-    Node::onExit();
+    DropView::onExit();
 }
 
 bool ListView::onTouchBegan(Touch* touch, Event*) {

@@ -31,7 +31,7 @@ class ListView : public DropView,
 public:
     ListView();
     ~ListView() override;
-    const char* typeName() const override { return BaseView::typeName(); }
+    const char* typeName() const override { return className(); }
 
     // Keeps the icons (one reference each) and builds the table inside "quyu";
     // replaces any earlier table and icons.

@@ -57,7 +57,8 @@ void RotateTo::update(float t) {
 }
 
 void RotateBy::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
+    RotateTo::startWithTarget(target);
+    // Turns by its own amount from where the node stands, not the short way to an angle.
     from_ = target->getRotation();
     delta_ = by_;
 }

@@ -28,6 +28,12 @@ public:
     }
 };
 
+// A view whose touches another view handles.
+class QuietView : public BaseView {
+protected:
+    bool listensToTouches() const override { return false; }
+};
+
 RefPtr<Node> box(Node* parent, const char* name, Rect r) {
     auto n = Node::create();
     n->setName(name);
@@ -133,4 +139,20 @@ TEST_F(BaseViewTest, OpeningAndClosingAnimateTheLayoutAndCloseRemovesThePopup) {
     EXPECT_EQ(log_, "") << "closing switches its touches off";
     wait(0.5);
     EXPECT_FALSE(watch) << "an empty completion still removes the popup";
+}
+
+TEST_F(BaseViewTest, EachListeningViewRegistersOneListenerOnEnteringAndAQuietOneNone) {
+    EventDispatcher* events = Director::getInstance()->getEventDispatcher();
+    const size_t before = events->listenerCount();
+    auto quiet = BaseView::createView<QuietView>();
+    view_->addChild(quiet.get());
+    EXPECT_EQ(events->listenerCount(), before);
+    auto p = popup("p");
+    view_->addChild(p.get());
+    EXPECT_EQ(events->listenerCount(), before + 1) << "a popup's own fixed-priority listener, and no second";
+    auto plain = BaseView::createView<BaseView>();
+    view_->addChild(plain.get());
+    plain->removeFromParentAndCleanup(true);
+    view_->addChild(plain.get());
+    EXPECT_EQ(events->listenerCount(), before + 2) << "a view added again after a cleanup listens again, once";
 }

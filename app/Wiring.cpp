@@ -13,6 +13,7 @@
 #include "kit/HeadManager.h"
 #include "kit/ParManager.h"
 #include "privacy/YinSiZhengCeManager.h"
+#include "promotion/TuiChuView.h"
 #include "state/DataManager.h"
 #include "state/LanguageManager.h"
 #include "story/PingFenView.h"
@@ -70,6 +71,7 @@ void wireSubsystems() {
                 HeadManager::getInstance()->removeMoveHead();
             },
     });
+    setExitDialogFactory(TuiChuView::create);
     setConfirmationOpener([] { QueDingView::addToRootScene(); });
     setRatingPromptOpener(PingFenView::open);
     setRewardStage({

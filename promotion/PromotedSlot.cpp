@@ -1,6 +1,7 @@
 #include "promotion/PromotedSlot.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/actions/Composite.h"
 #include "engine/actions/Interval.h"
@@ -47,6 +48,20 @@ Sprite* addIconSprite(Node* slot, const Image& icon, float scaleX, float scaleY)
 const APP_TYPE* findApp(const std::vector<APP_TYPE>& apps, const std::string& name) {
     auto it = std::find_if(apps.begin(), apps.end(), [&](const APP_TYPE& a) { return a.app_name == name; });
     return it == apps.end() ? nullptr : &*it;
+}
+
+std::vector<int> allIndices(int count) {
+    std::vector<int> indices;
+    for (int i = 0; i < count; ++i) indices.push_back(i);
+    return indices;
+}
+
+int takeRandom(std::vector<int>& candidates) {
+    if (candidates.empty()) return -1;
+    size_t at = static_cast<size_t>(std::rand()) % candidates.size();
+    int pick = candidates[at];
+    candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(at));
+    return pick;
 }
 
 std::string shortName(const std::string& name) {

@@ -33,6 +33,12 @@ eng::Sprite* addIconSprite(eng::Node* slot, const eng::Image& icon, float scaleX
 // The first entry named `name`, or null (a slot not filled yet keeps its layout name).
 const APP_TYPE* findApp(const std::vector<APP_TYPE>& apps, const std::string& name);
 
+// 0 ... count-1: every app of a list still to be picked.
+std::vector<int> allIndices(int count);
+// Takes one candidate at a random place (rand() modulo their number) and
+// removes it, so no app is picked twice; -1 when none is left.
+int takeRandom(std::vector<int>& candidates);
+
 // The name as a small button shows it: whole up to 36 bytes; longer, its first
 // 36 bytes, or 33 plus one per "-" when it has any; never cut inside a UTF-8 character.
 std::string shortName(const std::string& name);

@@ -1,0 +1,104 @@
+#pragma once
+// The promotion views on the built resources: the game launched in English
+// past the consent dialog, the app lists answered by the test instead of a
+// server, icons handed out when the test says so.
+
+#include <string>
+#include <vector>
+
+#include "app/AppDelegate.h"
+#include "app/ScreenManager.h"
+#include "engine/driver/NodePath.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/network/HttpRequest.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/storage/UserDefault.h"
+#include "promotion/AppManager.h"
+#include "state/DataManager.h"
+#include "state/LanguageManager.h"
+#include "support/GameFixture.h"
+
+class PromotionTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        eng::FileUtils::getInstance()->setResourceRoot(TRINKETTA_RESOURCES);
+        apps()->resetRun();
+        apps()->setServer("http://promo.test");
+        apps()->setSender([this](eng::HttpRequest r) { sent_.push_back(r); });
+        eng::UserDefault::getInstance()->setIntegerForKey("language", LANGUAGE_YINGYU);
+    }
+    void TearDown() override {
+        apps()->setSender(nullptr);
+        apps()->setServer("");
+        apps()->resetRun();
+        DataManager::getInstance()->setAppList({});
+        GameTest::TearDown();
+    }
+    // Past the consent dialog (or, with consent false, stopping at it).
+    void launch(bool consented = true) {
+        eng::UserDefault::getInstance()->setBoolForKey("yinsi_agree", consented);
+        AppDelegate::launchGame();
+    }
+    static AppManager* apps() { return AppManager::getInstance(); }
+
+    static std::string app(const std::string& name) {
+        return "{\"app_id\":1,\"app_name\":\"" + name + "\",\"app_link\":\"market://details?id=com.test." + name +
+               "\",\"app_image\":\"http://promo.test/icons/" + name + ".png\",\"ac_image1\":\"\",\"ac_image2\":\"\"}";
+    }
+    // Names "<prefix>0" ... "<prefix>n-1".
+    static std::vector<std::string> names(const std::string& prefix, int n) {
+        std::vector<std::string> out;
+        for (int i = 0; i < n; ++i) out.push_back(prefix + std::to_string(i));
+        return out;
+    }
+    // The list with that request tag answers with these apps.
+    void answerList(const std::string& tag, const std::vector<std::string>& appNames) {
+        std::string list;
+        for (const std::string& n : appNames) list += (list.empty() ? "" : ",") + app(n);
+        apps()->onResponseCallback(ok(tag, "{\"data\":{\"apps\":[" + list + "]}}"));
+    }
+    // Every icon asked for so far arrives.
+    void answerIcons() {
+        std::vector<eng::HttpRequest> pending;
+        pending.swap(sent_);
+        for (const eng::HttpRequest& r : pending)
+            if (r.url.find("/icons/") != std::string::npos) apps()->onResponseCallbackApp(ok(r.tag, tinyPng()));
+    }
+    void key(eng::KeyCode code) {
+        eng::Director::getInstance()->getEventDispatcher()->keyPressed(code);
+        eng::Director::getInstance()->getEventDispatcher()->keyReleased(code);
+    }
+    eng::Node* find(const std::string& path) {
+        std::string error;
+        eng::Node* n = eng::resolveNodePath(eng::Director::getInstance()->getRunningScene(), path, error);
+        if (!n) ADD_FAILURE() << error;
+        return n;
+    }
+    int countNamed(const std::string& name) const {
+        int n = 0;
+        for (const auto& c : eng::Director::getInstance()->getRunningScene()->getChildren()) n += c->getName() == name;
+        return n;
+    }
+
+    static eng::HttpResponse ok(const std::string& tag, const std::string& body) {
+        eng::HttpResponse r;
+        r.succeed = true;
+        r.responseCode = 200;
+        r.tag = tag;
+        r.body.assign(body.begin(), body.end());
+        return r;
+    }
+    // A 2 x 2 PNG.
+    static std::string tinyPng() {
+        static const unsigned char bytes[] = {
+            0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00,
+            0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x72, 0xb6, 0x0d, 0x24, 0x00,
+            0x00, 0x00, 0x11, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0, 0x1f, 0x84, 0x19,
+            0x60, 0x0c, 0x00, 0x47, 0xca, 0x07, 0xf9, 0x67, 0x59, 0x6e, 0xb7, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45,
+            0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+        return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+    }
+
+    std::vector<eng::HttpRequest> sent_;
+};

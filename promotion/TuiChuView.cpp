@@ -66,7 +66,7 @@ void TuiChuView::onEnter() {
     }
     setName("tuichu_view");
     SDKManager::getInstance()->hideBanner();
-    Node::onEnter();
+    BaseView::onEnter();
 }
 
 void TuiChuView::onExit() {

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "app/ButtonLayer.h"
 #include "app/FrameEffects.h"
 #include "app/Layers.h"
 #include "app/ScreenManager.h"
@@ -13,11 +14,13 @@
 #include "kit/HeadManager.h"
 #include "kit/ParManager.h"
 #include "privacy/YinSiZhengCeManager.h"
+#include "promotion/MoreGamesView.h"
 #include "promotion/TuiChuView.h"
 #include "state/DataManager.h"
 #include "state/LanguageManager.h"
 #include "story/PingFenView.h"
 #include "story/QueDingView.h"
+#include "story/TitleButtons.h"
 #include "workshops/steps/Finish.h"
 
 namespace {
@@ -72,6 +75,8 @@ void wireSubsystems() {
             },
     });
     setExitDialogFactory(TuiChuView::create);
+    setMoreGamesButtonFactory(MoreGamesBtnView::create);
+    setTitleButtonMaker(kTitleSlotMoreGames, MoreGamesView::create);
     setConfirmationOpener([] { QueDingView::addToRootScene(); });
     setRatingPromptOpener(PingFenView::open);
     setRewardStage({

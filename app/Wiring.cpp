@@ -13,7 +13,9 @@
 #include "kit/EffectManager.h"
 #include "kit/HeadManager.h"
 #include "kit/ParManager.h"
+#include "privacy/YinSiZhengCeKuangView.h"
 #include "privacy/YinSiZhengCeManager.h"
+#include "privacy/YinSiZhengCeView.h"
 #include "promotion/MoreGamesView.h"
 #include "promotion/TuiChuView.h"
 #include "state/DataManager.h"
@@ -79,6 +81,8 @@ void wireSubsystems() {
     setTitleButtonMaker(kTitleSlotMoreGames, MoreGamesView::create);
     setConfirmationOpener([] { QueDingView::addToRootScene(); });
     setRatingPromptOpener(PingFenView::open);
+    setPolicyWindowFactory(YinSiZhengCeKuangView::create);
+    setTitleButtonMaker(kTitleSlotPolicy, YinSiZhengCeView::create);
     setRewardStage({
         .screens = []() -> eng::Node* { return MainLayer::getInstance(); },
         .unlocked = [](eng::Node* item) { ParManager::getInstance()->addChuXianParticle(item); },

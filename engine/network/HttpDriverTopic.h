@@ -4,7 +4,8 @@ namespace eng {
 
 class Driver;
 
-// Adds `print http`: the client's request history, one line per request.
+// Adds `print http` (the client's request history, one line per request) and
+// `http-wait [SECONDS]` (until every request is answered).
 void addHttpDriverTopic(Driver& driver);
 
 }  // namespace eng

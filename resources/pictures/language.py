@@ -7,9 +7,8 @@ extra button (the device's language) is an icon only.
 from art import icons
 from art.palette import BLUSH, CORAL, HONEY, INK, LILAC, MINT, PEARL, SKY, mix
 from art.shapes import bubble, panel, pill, round_button
-from art.svg import FONT, Doc, el, group, label
-
-CJK = {"zhongwen": "Noto Sans CJK SC", "hanyu": "Noto Sans CJK KR", "riyu": "Noto Sans CJK JP"}
+from art.svg import Doc, el, group
+from art.words import fitted
 
 # file word -> the language's own name, one entry per line
 NAMES = {
@@ -32,26 +31,8 @@ NAMES = {
 DOTS = [BLUSH, SKY, MINT, HONEY, LILAC, CORAL]
 
 
-def em_width(text: str, word: str) -> float:
-    """Rough width of bold text in em, enough to pick a font size that fits."""
-    if word in CJK:
-        return len(text) * 1.0
-    wide = sum(1 for ch in text if ch.isupper() or ch in "mwMW")
-    return len(text) * 0.62 + wide * 0.1
-
-
-def font_for(word: str) -> str:
-    return f"{CJK[word]}, {FONT}" if word in CJK else FONT
-
-
 def name_text(word, cx, cy, box_w, box_h, max_size, colour) -> str:
-    lines = NAMES[word]
-    widest = max(em_width(line, word) for line in lines)
-    size = min(max_size, box_w / widest, box_h / (1.15 * len(lines)))
-    step = size * 1.08
-    top = cy - step * (len(lines) - 1) / 2
-    return group(*(label(cx, top + i * step, line, round(size, 1), colour, font=font_for(word))
-                   for i, line in enumerate(lines)))
+    return fitted(NAMES[word], word, cx, cy, box_w, box_h, max_size, colour)
 
 
 def badge(word: str) -> str:

@@ -2,34 +2,24 @@
 
 from art import icons
 from art.icons import Icon
-from art.palette import BLUSH, CORAL, LILAC, MINT, PEARL, SKY, mix
+from art.decor import shield
+from art.palette import CORAL, LILAC, MINT, PEARL, SKY
 from art.shapes import panel, pill, round_button
-from art.svg import Doc, el, group
+from art.svg import Doc, el
 
 BOARD_W, BOARD_H = 620, 480
-
-
-def heart() -> Icon:
-    return Icon([el("path", d="M0,34 C-44,6 -40,-34 -18,-34 C-6,-34 0,-24 0,-18 C0,-24 6,-34 18,-34 "
-                              "C40,-34 44,6 0,34 Z", stroke_linejoin="round")])
 
 
 def tick() -> Icon:
     return Icon([el("path", d="M-38,0 L-24,-14 L-8,2 L26,-32 L40,-18 L-8,30 Z", stroke_linejoin="round")])
 
 
-def board(shield=True) -> str:
+def board(with_shield=True) -> str:
     doc = Doc(BOARD_W, BOARD_H)
     doc.add(panel(doc, 10, 10, BOARD_W - 20, BOARD_H - 20, LILAC, radius=44))
-    if not shield:
+    if not with_shield:
         return doc.text()
-    # A soft shield with a heart: "we look after you".
-    shield = ("M310,30 C350,46 378,48 392,48 C392,108 368,146 310,170 "
-              "C252,146 228,108 228,48 C242,48 270,46 310,30 Z")
-    face = doc.linear([(0, mix(SKY.pale, PEARL, 0.2)), (0.6, SKY.base), (1, SKY.deep)])
-    doc.add(group(el("path", d=shield, fill=face, stroke=SKY.deep, stroke_width=6, stroke_linejoin="round"),
-                  icons.draw(heart(), 310, 96, 56, BLUSH.base, BLUSH.deep, width=5),
-                  filter=doc.shadow(dy=4, blur=3)))
+    doc.add(shield(doc, 310, 100, 164))
     return doc.text()
 
 
@@ -65,7 +55,7 @@ def close() -> str:
 
 def pictures():
     return {
-        "yinsizhengce_res/gate_board.png": board(shield=False),
+        "yinsizhengce_res/gate_board.png": board(with_shield=False),
         "yinsizhengce_res/gate_key.png": key(),
         "yinsizhengce_res/gate_close.png": close(),
         "yinsizhengce_res/di.png": board(),

@@ -159,6 +159,7 @@ TEST_F(HostTest, SDKManagerLanguageComesFromTheHostOnce) {
 }
 
 TEST_F(HostTest, SDKManagerPolicyWindowOpensAboveEverything) {
+    setPolicyWindowFactory(nullptr);
     SDKManager::getInstance()->onYinSiZhengCe();
     EXPECT_TRUE(logged("no policy window")) << "until the window exists the link only says so";
 

@@ -77,6 +77,13 @@ POLICY_HTML = (
     "&bull; the language you chose;<br/>&bull; that you agreed to this policy.</p>"
     "<p>Advertising &amp; other games: the game shows advertisements and pictures of other games "
     "through the host application. Links to other games open only after a grown-up answers a question.</p>"
+    "<p>Screenshots: the camera button saves a picture of your jewellery to the device's pictures. "
+    "The game never sends it anywhere; sharing it is up to you and a grown-up.</p>"
+    "<p>The policy itself: this text comes from our server each time the game starts and is not kept "
+    "on the device. Without a connection the game plays as usual and the window waits for the text.</p>"
+    "<p>Children &amp; grown-ups: we do not knowingly collect anything about a child. If you think "
+    "something was collected, a grown-up can ask us to delete it and we will.</p>"
+    "<p>Changes: when this policy changes, the new text shows here the next time the game starts.</p>"
     "<p>Questions? Ask a grown-up to write to the address in the store listing.</p>"
 )
 

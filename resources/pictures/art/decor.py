@@ -2,7 +2,7 @@
 
 import math
 
-from .palette import PEARL, SHADE, Hue, mix
+from .palette import BLUSH, PEARL, SHADE, SKY, Hue, mix
 from .svg import Doc, el, fmt, group, points
 
 
@@ -39,3 +39,16 @@ def ribbon(doc: Doc, cx, y, w, h, hue: Hue) -> str:
     dots = [el("circle", cx=cx + i * w / 9, cy=y + h / 2 - lift * 0.5 * (1 - (i / 4.5) ** 2), r=5, fill=PEARL,
                fill_opacity=0.8) for i in range(-4, 5)]
     return group(*tails, el("path", d=body, fill=fill, stroke=hue.deep, stroke_width=5, stroke_linejoin="round"), *dots)
+
+
+def shield(doc: Doc, cx, cy, w) -> str:
+    """A soft sky shield with a blush heart, `w` wide: "we look after you"."""
+    s = w / 164.0
+    outline = ("M0,-70 C40,-54 68,-52 82,-52 C82,8 58,46 0,70 "
+               "C-58,46 -82,8 -82,-52 C-68,-52 -40,-54 0,-70 Z")
+    face = doc.linear([(0, mix(SKY.pale, PEARL, 0.2)), (0.6, SKY.base), (1, SKY.deep)])
+    heart = heart_d(0, -6, 15.5)
+    return group(el("path", d=outline, fill=face, stroke=SKY.deep, stroke_width=6, stroke_linejoin="round"),
+                 el("path", d=heart, fill=BLUSH.deep, stroke=BLUSH.deep, stroke_width=10, stroke_linejoin="round"),
+                 el("path", d=heart, fill=BLUSH.base),
+                 transform=f"translate({fmt(cx)} {fmt(cy)}) scale({fmt(s)})", filter=doc.shadow(dy=4, blur=3))

@@ -1,0 +1,42 @@
+#pragma once
+// The privacy-policy window: a full-screen page above everything with a close
+// bar. While the text has not arrived it shows a spinner and asks the policy
+// server again every half second (only while open: the retry dies with the
+// window); once the text is there it scrolls vertically from its beginning.
+
+#include "app/BaseView.h"
+
+namespace eng {
+class ScrollView;
+}
+
+class YinSiZhengCeKuangView : public SUIView {
+public:
+    // The window, as the host bridge opens it.
+    static eng::RefPtr<eng::Node> create();
+
+    void onRun() override;
+    void onEnter() override;
+    void onExit() override;
+    // Takes every touch: the close button, or the text's scrolling.
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    // A cancelled touch closes nothing.
+    void onTouchCancelled(eng::Touch* touch, eng::Event* event) override;
+
+    // Moves the close layer clear of a left display cut-out and fills the cut-out black.
+    void addBuJu();
+    // Shows the text when it is there; otherwise asks for it and looks again in 0.5 s.
+    void addNeiRong();
+
+    static constexpr int kRetryTag = 8201;
+    static constexpr double kRetrySeconds = 0.5;
+
+private:
+    void showText(const std::string& text);
+    eng::ScrollView* scrollView() const;
+
+    eng::Node* bg_ = nullptr;
+    eng::Node* closeLayer_ = nullptr;
+};

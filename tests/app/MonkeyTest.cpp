@@ -46,7 +46,8 @@ TEST_F(MonkeyTest, TheWatchdogNamesAScreenThatLeadsNowhere) {
     doc.Accept(writer);
     std::ofstream(layout) << out.GetString();
 
-    ShellRun r = play("monkey 3 100000 60\n");
+    // Past the consent by hand: the random player is to meet the title, not the policy window.
+    ShellRun r = play("wait 0.6\ntap-node di/agree\nmonkey 3 100000 60\n");
     EXPECT_EQ(r.status, 2) << r.output;
     EXPECT_NE(r.output.find("stuck for 60 s at scene=2 "), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("view=HomeView"), std::string::npos) << r.output;

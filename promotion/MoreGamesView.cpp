@@ -26,9 +26,18 @@ std::string picture(int number) { return "moregames/" + std::to_string(number) +
 
 int MoreGamesView::getPictureNumber() { return g_pictureNumber; }
 
-RefPtr<Node> MoreGamesView::create() { return RefPtr<Node>(BaseView::createView<MoreGamesView>()); }
+// Named so a script can tell the title's button from the bar's.
+RefPtr<Node> MoreGamesView::create() {
+    RefPtr<Node> view(BaseView::createView<MoreGamesView>());
+    if (view) view->setName("moregames_view");
+    return view;
+}
 
-RefPtr<Node> MoreGamesBtnView::create() { return RefPtr<Node>(BaseView::createView<MoreGamesBtnView>()); }
+RefPtr<Node> MoreGamesBtnView::create() {
+    RefPtr<Node> view(BaseView::createView<MoreGamesBtnView>());
+    if (view) view->setName("moregames_btn_view");
+    return view;
+}
 
 Node* MoreGamesView::getButton() const { return UINode ? UINode->getChildByName("moregames") : nullptr; }
 

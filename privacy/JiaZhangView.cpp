@@ -1,9 +1,11 @@
 #include "privacy/JiaZhangView.h"
 
+#include "engine/events/EventDispatcher.h"
 #include <cstdlib>
 #include <vector>
 
 #include "app/ScreenManager.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -75,6 +77,15 @@ void JiaZhangView::open(std::function<void()> leave) {
     gate->init();
     gate->setName(kName);
     scene->addChild(gate.get(), kAboveTheGame);
+}
+
+void JiaZhangView::onEnter() {
+    if (!listener_) {
+        listener_ = makeTouchListener();
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener_.get(),
+                                                                                       kTouchPriority);
+    }
+    SUIView::onEnter();
 }
 
 void JiaZhangView::onRun() {

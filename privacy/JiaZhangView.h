@@ -14,7 +14,11 @@ public:
     // Opens the gate above everything; `leave` runs once, when it is passed.
     // A gate already open stays as it is (its link wins).
     static void open(std::function<void()> leave);
+    // Ahead of every popup, the exit dialog (-10) and the panels over it (-11) included:
+    // a link asked for from any of them gets its gate answered.
+    static constexpr int kTouchPriority = -50;
 
+    void onEnter() override;
     void onRun() override;
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;

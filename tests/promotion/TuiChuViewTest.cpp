@@ -11,6 +11,8 @@
 #include "promotion/MoreGamesPanel.h"
 #include "promotion/PromotionFixture.h"
 #include "promotion/TuiChuView.h"
+#include "host/SDKManager.h"
+#include "privacy/JiaZhangView.h"
 
 using namespace eng;
 
@@ -150,4 +152,22 @@ TEST_F(ExitDialog, ASlotOrItsPlayButtonOpensItsStorePage) {
     EXPECT_EQ(hostCallCount("onApp market://details?id=com.test.solo"), 2u);
     tapNode(dialog()->getSlots()[1]);  // hidden, not filled: nothing
     EXPECT_EQ(hostCallCount("onApp market://details?id=com.test.solo"), 2u);
+}
+
+TEST_F(ExitDialog, TheGrownUpsGateOverItAnswersBeforeIt) {
+    useParentalGate();
+    launch();
+    answerList("http_tuichu_app", {"solo"});
+    ASSERT_NE(openDialog(), nullptr);
+    wait(0.2);
+    answerIcons();
+    wait(0.5);
+    tapNode(dialog()->getSlots()[0]);
+    auto* gate = dynamic_cast<JiaZhangView*>(Director::getInstance()->getRunningScene()->getChildByName("jiazhang_view"));
+    ASSERT_NE(gate, nullptr);
+    for (char digit : std::to_string(gate->getAnswer())) tapNode(find(std::string("jiazhang_view/key") + digit));
+    EXPECT_EQ(hostCallCount("onApp market://details?id=com.test.solo"), 1u) << "the gate takes the taps, not the dialog";
+    EXPECT_EQ(countNamed("jiazhang_view"), 0);
+    EXPECT_NE(dialog(), nullptr);
+    setLinkGate(nullptr);
 }

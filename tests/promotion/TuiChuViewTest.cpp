@@ -171,3 +171,22 @@ TEST_F(ExitDialog, TheGrownUpsGateOverItAnswersBeforeIt) {
     EXPECT_NE(dialog(), nullptr);
     setLinkGate(nullptr);
 }
+
+TEST_F(ExitDialog, ClosingItBringsTheBannerBackWhereTheScreenHasOne) {
+    const struct {
+        CURRENTSCENE scene;
+        size_t shown;
+    } cases[] = {{SCENE_HOME, 0}, {SCENE_DATING, 1}, {SCENE_JIAOHUO, 1}};
+    launch();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        ScreenManager::getInstance()->changeScene(c.scene, false);
+        wait(0.1);
+        size_t hidden = hostCallCount("hideBanner"), shown = hostCallCount("showBanner");
+        ASSERT_NE(openDialog(), nullptr);
+        EXPECT_EQ(hostCallCount("hideBanner"), hidden + 1);
+        tapNode(find("tuichu_view/close"));
+        wait(0.6);
+        EXPECT_EQ(hostCallCount("showBanner"), shown + c.shown);
+    }
+}

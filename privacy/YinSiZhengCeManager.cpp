@@ -65,15 +65,8 @@ void YinSiZhengCeManager::onResponseCallback(const eng::HttpResponse& response) 
         eng::log("policy: answer is not JSON (%s); the text stays as it was", error.c_str());
         return;
     }
-    const rapidjson::Value* content = nullptr;
-    if (doc.IsObject()) {
-        auto data = doc.FindMember("data");
-        if (data != doc.MemberEnd() && data->value.IsObject()) {
-            auto found = data->value.FindMember("p_content");
-            if (found != data->value.MemberEnd() && found->value.IsString()) content = &found->value;
-        }
-    }
-    if (!content) {
+    const rapidjson::Value* content = eng::findNested(doc, "data", "p_content");
+    if (!content || !content->IsString()) {
         eng::log("policy: answer has no string \"data\".\"p_content\"; the text stays as it was");
         return;
     }

@@ -177,15 +177,8 @@ bool AppManager::takeAnswer(AppList& list, const std::string& body) {
         eng::log("AppList : %s answer is not JSON (%s); the list stays as it was", list.tag, error.c_str());
         return false;
     }
-    const rapidjson::Value* apps = nullptr;
-    if (doc.IsObject()) {
-        auto data = doc.FindMember("data");
-        if (data != doc.MemberEnd() && data->value.IsObject()) {
-            auto found = data->value.FindMember("apps");
-            if (found != data->value.MemberEnd() && found->value.IsArray()) apps = &found->value;
-        }
-    }
-    if (!apps) {
+    const rapidjson::Value* apps = eng::findNested(doc, "data", "apps");
+    if (!apps || !apps->IsArray()) {
         eng::log("AppList : %s answer has no \"data\".\"apps\" list; the list stays as it was", list.tag);
         return false;
     }

@@ -75,4 +75,12 @@ bool parseJson(const char* text, size_t size, Document& doc, int maxDepth, std::
     return false;
 }
 
+const rapidjson::Value* findNested(const rapidjson::Value& root, const char* outer, const char* inner) {
+    if (!root.IsObject()) return nullptr;
+    auto o = root.FindMember(outer);
+    if (o == root.MemberEnd() || !o->value.IsObject()) return nullptr;
+    auto i = o->value.FindMember(inner);
+    return i == o->value.MemberEnd() ? nullptr : &i->value;
+}
+
 }  // namespace eng

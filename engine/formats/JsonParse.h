@@ -15,4 +15,8 @@ namespace eng {
 // one JSON value or nests arrays and objects more than `maxDepth` levels.
 bool parseJson(const char* text, size_t size, rapidjson::Document& doc, int maxDepth, std::string& error);
 
+// The member `inner` of the object member `outer` of an object (a server's
+// "data"."apps"), or null when either is missing or not where an object should be.
+const rapidjson::Value* findNested(const rapidjson::Value& root, const char* outer, const char* inner);
+
 }  // namespace eng

@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* kFileName = "settings.json";
 // A settings file is a few hundred bytes of flat values; anything far beyond is not ours.
-constexpr size_t kMaxFileBytes = 64 * 1024;
+constexpr size_t kMaxFileBytes = size_t{64} * 1024;
 // Room for values a newer build may nest, far below what the recursive copy and writer can take.
 constexpr int kMaxDepth = 32;
 
@@ -49,16 +49,15 @@ struct SettingsDocument {
 
 namespace {
 
-const rapidjson::Value* findIn(rapidjson::Document& doc, const char* key) {
+const rapidjson::Value* findIn(const rapidjson::Document& doc, const char* key) {
     auto it = doc.FindMember(key);
     return it == doc.MemberEnd() ? nullptr : &it->value;
 }
 
 void setIn(rapidjson::Document& doc, const char* key, rapidjson::Value& value) {
     auto& alloc = doc.GetAllocator();
-    auto it = doc.FindMember(key);
-    if (it != doc.MemberEnd())
-        it->value = value;  // moves
+    if (doc.HasMember(key))
+        doc[key] = value;  // moves
     else
         doc.AddMember(rapidjson::Value(key, alloc), value, alloc);
 }

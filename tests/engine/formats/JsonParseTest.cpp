@@ -37,4 +37,25 @@ TEST(JsonParse, KeepsWhatIsWithinTheDepthAndRefusesDeeperNesting) {
     }
 }
 
+TEST(JsonParse, NestedLookupFindsTheInnerMemberOrNothing) {
+    const struct {
+        const char* text;
+        bool found;
+    } cases[] = {
+        {R"({"data": {"apps": []}})", true},  {R"({"data": {"other": 1}})", false},
+        {R"({"data": [{"apps": 1}]})", false}, {R"({"apps": {"data": 1}})", false},
+        {R"(["data"])", false},
+    };
+    for (const auto& c : cases) {
+        rapidjson::Document doc;
+        std::string error;
+        ASSERT_TRUE(eng::parseJson(c.text, std::char_traits<char>::length(c.text), doc, 8, error)) << c.text;
+        const rapidjson::Value* apps = eng::findNested(doc, "data", "apps");
+        EXPECT_EQ(apps != nullptr, c.found) << c.text;
+        if (apps) {
+            EXPECT_TRUE(apps->IsArray());
+        }
+    }
+}
+
 }  // namespace

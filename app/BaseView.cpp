@@ -124,7 +124,7 @@ void BaseView::removeSUINode(BaseView* popup, std::function<void()> completion) 
     SoundManager::getInstance()->playEffect("caidantui.mp3");
     popup->clearEvent(true);
     RefPtr<BaseView> keep(popup);
-    auto finish = [keep, completion] {
+    auto finish = [keep, completion = std::move(completion)] {
         if (completion) completion();
         keep->removeFromParent();
     };

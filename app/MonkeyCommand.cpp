@@ -22,7 +22,7 @@ std::string summary(const eng::MonkeyPlan& plan, const eng::MonkeyResult& r) {
 }  // namespace
 
 void registerMonkeyCommand(std::function<std::string()> where) {
-    auto run = [where](const Driver::Args& a, std::string& error) {
+    auto run = [where = std::move(where)](const Driver::Args& a, std::string& error) {
         long seed = 0, events = 0;
         double stuck = 600;
         if (!eng::parseIntegerIn(a[0], 0, 4294967295L, seed) || !eng::parseIntegerIn(a[1], 1, 1000000000L, events) ||

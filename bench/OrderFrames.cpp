@@ -96,7 +96,7 @@ std::vector<FrameCost> play(std::string& error) {
             continue;
         }
         if (!Driver::getInstance()->runLine(line, error)) {
-            error = "'" + line + "': " + error;
+            error = std::string("'").append(line).append("': ").append(error);
             return {};
         }
     }

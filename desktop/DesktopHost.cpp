@@ -94,8 +94,8 @@ void DesktopHost::openLink(const std::string& link) {
             });
 }
 
-void DesktopHost::handOff(const std::vector<std::string>& argv, std::function<void()> succeeded,
-                          std::function<void()> failed) {
+void DesktopHost::handOff(const std::vector<std::string>& argv, const std::function<void()>& succeeded,
+                          const std::function<void()>& failed) {
     // The answer comes on the helper's reaper thread; the game's state lives on the engine's.
     HelperDone done = [succeeded, failed](bool ok) {
         eng::Director::getInstance()->runOnMainThread(ok ? succeeded : failed);

@@ -42,7 +42,8 @@ private:
     // Tells the player the text of `id` from the language table, "{path}" replaced.
     void tell(const char* id, const std::string& path = "");
     // Starts a helper; `succeeded` or `failed` run on the engine's thread once it ended.
-    void handOff(const std::vector<std::string>& argv, std::function<void()> succeeded, std::function<void()> failed);
+    void handOff(const std::vector<std::string>& argv, const std::function<void()>& succeeded,
+                 const std::function<void()>& failed);
 
     std::unique_ptr<AdDemo> ads_;
     Launcher launcher_;

@@ -109,7 +109,7 @@ bool installHost(const HostOptions& options, bool headless, std::string& error) 
     useScriptedHost();
     for (const auto& [method, text] : options.answers)
         if (!setScriptedAnswer(method, text, error)) {
-            error = "--host-answer: " + error;
+            error.insert(0, "--host-answer: ");
             return false;
         }
     return true;

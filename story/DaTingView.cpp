@@ -47,7 +47,7 @@ void growBubble(Node* bubble, double delay, std::function<void()> ready) {
     bubble->setVisible(true);
     bubble->setScale(0);
     bubble->setOpacity(kBubbleWaiting);
-    bubble->runAction(Sequence::create(DelayTime::create(delay), popIn(), CallFunc::create([bubble, ready] {
+    bubble->runAction(Sequence::create(DelayTime::create(delay), popIn(), CallFunc::create([bubble, ready = std::move(ready)] {
                                            ready();
                                            bubble->setOpacity(kBubbleReady);
                                        })));

@@ -7,6 +7,7 @@ namespace eng {
 namespace {
 std::vector<RefPtr<Action>> cloneAll(const std::vector<RefPtr<Action>>& actions) {
     std::vector<RefPtr<Action>> out;
+    out.reserve(actions.size());
     for (const auto& a : actions) out.push_back(a->clone());
     return out;
 }

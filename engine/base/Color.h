@@ -5,6 +5,9 @@ namespace eng {
 
 struct Color3B {
     uint8_t r = 255, g = 255, b = 255;
+    // Written out, so Color3B(r, g, b) also builds where a compiler lacks C++20's parenthesised aggregates.
+    constexpr Color3B() = default;
+    constexpr Color3B(uint8_t r_, uint8_t g_, uint8_t b_) : r(r_), g(g_), b(b_) {}
     constexpr bool operator==(const Color3B&) const = default;
     static constexpr Color3B white() { return {255, 255, 255}; }
     static constexpr Color3B black() { return {0, 0, 0}; }

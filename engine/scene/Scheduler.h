@@ -38,7 +38,6 @@ private:
         bool removed;
     };
     std::vector<Entry> entries_;
-    bool updating_ = false;
 };
 
 }  // namespace eng

@@ -4,7 +4,7 @@
 
 #include "engine/text/FontLocator.h"
 
-typedef struct _TTF_Font TTF_Font;
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own tag
 
 namespace eng {
 

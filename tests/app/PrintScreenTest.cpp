@@ -201,7 +201,7 @@ TEST_F(PrintScreen, HostWithoutAPathStillGetsTheRequest) {
 TEST_F(PrintScreen, OnTheDesktopThePictureLandsInThePicturesFolderAndGoesToTheMail) {
     HomeFolder home(dataDir_.string());
     std::vector<std::vector<std::string>> started;
-    auto owned = std::make_unique<DesktopHost>([&started](const std::vector<std::string>& argv, HelperDone) {
+    auto owned = std::make_unique<DesktopHost>([&started](const std::vector<std::string>& argv, const HelperDone&) {
         started.push_back(argv);
         return true;
     });

@@ -69,7 +69,7 @@ protected:
     // and what it tells the player is written down too.
     DesktopHost makeHost() {
         return DesktopHost(
-            [this](const std::vector<std::string>& argv, HelperDone done) {
+            [this](const std::vector<std::string>& argv, const HelperDone& done) {
                 launched_.push_back(argv);
                 if (done) done(helpersSucceed_);
                 return helpersStart_;
@@ -131,7 +131,7 @@ TEST_F(DesktopHostTest, OnlyWebAndStoreLinksReachTheBrowser) {
                                 "https:///path", "https://example.org/a b", "https://example.org/\n--help",
                                 "market://details", "market://wipe?id=x", "mailto:a@example.org",
                                 // once let through: C1 controls, raw or as UTF-8, and a right-to-left override
-                                "https://example.org/\x85next", "https://example.org/\xc2\x9b" "31m",
+                                "https://example.org/\x85next", "https://example.org/\u009b31m",
                                 "https://example.org/\xe2\x80\xaegnp.exe", "https://ex\xc3\xa4mple.org"}) {
         log_.clear();
         host.callWithText("onApp", refused);

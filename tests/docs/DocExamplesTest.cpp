@@ -87,7 +87,7 @@ std::vector<std::vector<std::string>> indentedBlocks(const fs::path& doc) {
 // A script: its first line that is not a comment starts with a driver command.
 bool isScript(const std::vector<std::string>& block) {
     for (const std::string& line : block)
-        if (line.rfind("#", 0) != 0) return kDriverWords.count(firstWord(line)) > 0;
+        if (!line.starts_with('#')) return kDriverWords.count(firstWord(line)) > 0;
     return false;
 }
 

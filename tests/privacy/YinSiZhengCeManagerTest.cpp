@@ -14,7 +14,7 @@ protected:
         EngineTest::SetUp();
         policy()->setYinSiNeiRong("");
         policy()->setServer("http://policy.test");
-        policy()->setSender([this](eng::HttpRequest r) { sent_.push_back(r); });
+        policy()->setSender([this](const eng::HttpRequest& r) { sent_.push_back(r); });
     }
     void TearDown() override {
         policy()->setSender(nullptr);

@@ -24,6 +24,7 @@ std::string answer(const std::vector<std::string>& apps) {
 }
 std::vector<std::string> manyApps(int n, const std::string& prefix) {
     std::vector<std::string> apps;
+    apps.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) apps.push_back(app(prefix + std::to_string(i), "store?id=" + prefix + std::to_string(i)));
     return apps;
 }
@@ -60,7 +61,7 @@ protected:
         EngineTest::SetUp();
         apps()->resetRun();
         apps()->setServer("http://promo.test");
-        apps()->setSender([this](eng::HttpRequest r) { sent_.push_back(r); });
+        apps()->setSender([this](const eng::HttpRequest& r) { sent_.push_back(r); });
         DataManager::getInstance()->setAppList({});
     }
     void TearDown() override {

@@ -51,9 +51,10 @@ void walkNode(const rapidjson::Value& node, const std::string& path, size_t inde
     if (node.HasMember("name") && node["name"].IsString() && node["name"].GetStringLength() > 0)
         label = node["name"].GetString();
     const std::string here = path.empty() ? label : path + "/" + label;
+    const std::string where = file + ": " + here;
     for (const char* key : {"picture", "particle"}) {
         auto it = node.FindMember(key);
-        if (it != node.MemberEnd() && it->value.IsString()) out.push_back({it->value.GetString(), file + ": " + here});
+        if (it != node.MemberEnd() && it->value.IsString()) out.push_back({it->value.GetString(), where});
     }
     auto frames = node.FindMember("frames");
     if (frames != node.MemberEnd() && frames->value.IsObject()) {
@@ -61,7 +62,7 @@ void walkNode(const rapidjson::Value& node, const std::string& path, size_t inde
         if (track != frames->value.MemberEnd() && track->value.IsArray())
             for (const auto& key : track->value.GetArray())
                 if (key.IsObject() && key.HasMember("v") && key["v"].IsString())
-                    out.push_back({key["v"].GetString(), file + ": " + here + " (picture keyframe)"});
+                    out.push_back({key["v"].GetString(), where + " (picture keyframe)"});
     }
     auto children = node.FindMember("children");
     if (children != node.MemberEnd() && children->value.IsArray()) {
@@ -94,6 +95,8 @@ std::vector<NameUse> quotedResourceNames(const std::string& text, const std::str
     int line = 1;
     for (size_t i = 0; i < text.size();) {
         const char c = text[i];
+        // A quote right after a letter or digit is a digit separator such as 1'000.
+        const bool separator = c == '\'' && i > 0 && std::isalnum(static_cast<unsigned char>(text[i - 1]));
         if (c == '\n') {
             ++line;
             ++i;
@@ -103,9 +106,7 @@ std::vector<NameUse> quotedResourceNames(const std::string& text, const std::str
             size_t close = text.find("*/", i + 2);
             size_t stop = close == std::string::npos ? text.size() : close + 2;
             for (; i < stop; ++i) line += text[i] == '\n';
-        } else if (c == '\'' && i > 0 && std::isalnum(static_cast<unsigned char>(text[i - 1]))) {
-            ++i;  // a digit separator such as 1'000
-        } else if (c == '"' || c == '\'') {
+        } else if ((c == '"' || c == '\'') && !separator) {
             std::string literal = readLiteral(text, i);
             if (c == '"' && looksLikeResourceName(literal))
                 out.push_back({literal, fileName + ":" + std::to_string(line)});

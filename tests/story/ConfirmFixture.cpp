@@ -34,7 +34,7 @@ public:
     }
 };
 
-SceneEntry standInWorkshop(std::shared_ptr<WorkshopCounts> counts) {
+SceneEntry standInWorkshop(const std::shared_ptr<WorkshopCounts>& counts) {
     SceneEntry e;
     e.createView = [counts] {
         auto view = BaseView::createView<StandInWorkshop>();

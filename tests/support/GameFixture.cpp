@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "app/BaseView.h"
@@ -82,7 +83,7 @@ void GameTest::restartProcess() {
                 });
                 break;
             case HostSignature::VoidText:
-                host->addWithText(name, [calls, name](const std::string& t) { calls->push_back(name + " " + t); });
+                host->addWithText(name, [calls, prefix = name + " "](const std::string& t) { calls->push_back(prefix + t); });
                 break;
         }
     }
@@ -97,7 +98,7 @@ void GameTest::TearDown() {
     std::filesystem::remove_all(dataDir_, ec);
 }
 
-void GameTest::wait(double seconds) { frames(static_cast<unsigned>(seconds * 60 + 0.5)); }
+void GameTest::wait(double seconds) { frames(static_cast<unsigned>(std::lround(seconds * 60))); }
 
 void GameTest::tap(Vec2 p) {
     EventDispatcher* events = Director::getInstance()->getEventDispatcher();

@@ -20,10 +20,11 @@ Texture* gemTexture() {
     TextureCache* cache = Director::getInstance()->getTextureCache();
     if (Texture* t = cache->getTextureForKey("test/gem")) return t;
     const int size = 96;
+    const float half = size / 2.0f;
     Image img(size, size);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            float dx = (x - size / 2 + 0.5f) / (size / 2), dy = (y - size / 2 + 0.5f) / (size / 2);
+            float dx = (x + 0.5f - half) / half, dy = (y + 0.5f - half) / half;
             float r = std::sqrt(dx * dx + dy * dy);
             uint8_t* p = img.pixels().data() + (static_cast<size_t>(y) * size + x) * 4;
             float light = std::max(0.0f, 1.0f - std::sqrt((dx + 0.35f) * (dx + 0.35f) + (dy + 0.35f) * (dy + 0.35f)));

@@ -111,7 +111,7 @@ TEST_F(HttpTest, ErrorStatusFailsButKeepsCodeAndBody) {
 }
 
 TEST_F(HttpTest, FailingOrHostileServersGiveAFailedAnswer) {
-    const std::string big(64 * 1024, 'x');
+    const std::string big(size_t{64} * 1024, 'x');
     ScriptedReply undeclaredBig;  // no length: the body runs until the server closes
     undeclaredBig.raw = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + big;
     ScriptedReply stall;

@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         for (int i = 0; i < 6; ++i) {
-            uint8_t* p = original_.pixels().data() + i * 4;
+            uint8_t* p = original_.pixels().data() + static_cast<size_t>(i) * 4;
             p[0] = static_cast<uint8_t>(40 * i);
             p[1] = static_cast<uint8_t>(255 - 40 * i);
             p[2] = static_cast<uint8_t>(7 * i);

@@ -57,7 +57,7 @@ TEST_F(TextureCacheTest, APictureHasItsSizeAtOnceAndItsPixelsWhenAskedFor) {
 }
 
 TEST_F(TextureCacheTest, UnusedPicturesStayUpToTheCapOldestOutFirst) {
-    cache()->setUnusedCap(2 * 1024);
+    cache()->setUnusedCap(size_t{2} * 1024);
     std::string a = picture("a.png"), b = picture("b.png"), c = picture("c.png"), d = picture("d.png");
     RefPtr<Texture> held = cache()->addImage(d);
     for (const auto& p : {a, b, c}) cache()->addImage(p);

@@ -58,6 +58,7 @@ pid_t spawnWriter(const fs::path& dir) {
     for (char** e = environ; *e; ++e) env.emplace_back(*e);
     env.push_back(std::string(kWriterEnv) + "=" + dir.string());
     std::vector<char*> envp;
+    envp.reserve(env.size() + 1);
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;

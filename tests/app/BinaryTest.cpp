@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -27,24 +28,39 @@ Result runTrinketta(const std::string& args) {
     return r;
 }
 
-std::string writeScript(const std::string& name, const std::string& text) {
-    auto path = std::filesystem::temp_directory_path() / name;
-    std::ofstream(path) << text;
-    return path.string();
-}
+// A script file of this process's own, removed at the end. Test runs of other builds and
+// checkouts share the temporary folder: under a fixed name one run could empty the file while
+// another's game was opening it, and that game then read no commands at all.
+class ScriptFile {
+public:
+    ScriptFile(const std::string& name, const std::string& text)
+        : path_(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()) + ".txt")) {
+        std::ofstream(path_, std::ios::binary) << text;
+    }
+    ~ScriptFile() {
+        std::error_code ec;
+        std::filesystem::remove(path_, ec);
+    }
+    ScriptFile(const ScriptFile&) = delete;
+    ScriptFile& operator=(const ScriptFile&) = delete;
+    std::string path() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+};
 
 }  // namespace
 
 TEST(TrinkettaBinary, RunsAScriptHeadlessAndPrintsFacts) {
-    auto script = writeScript("trinketta_ok.txt", "wait 1\nprint time\n");
-    Result r = runTrinketta("--headless --size 800x600 --script " + script);
+    ScriptFile script("trinketta_ok", "wait 1\nprint time\n");
+    Result r = runTrinketta("--headless --size 800x600 --script " + script.path());
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("time 1.0000 frames=60"), std::string::npos) << r.output;
 }
 
 TEST(TrinkettaBinary, ABadScriptLineExitsTwoNamingTheLine) {
-    auto script = writeScript("trinketta_bad.txt", "wait 1\n\n# a comment\nfly away\nprint time\n");
-    Result r = runTrinketta("--script " + script);
+    ScriptFile script("trinketta_bad", "wait 1\n\n# a comment\nfly away\nprint time\n");
+    Result r = runTrinketta("--script " + script.path());
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.output.find(":4: unknown command 'fly'"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("time "), std::string::npos);
@@ -59,7 +75,8 @@ TEST(TrinkettaBinary, BadOptionsAndAMissingScriptExitTwo) {
 // Each once ran with status 0: a folder as script ran nothing, a missing resource folder gave
 // a game of fifteen "missing" lines, and `nan` hid the bar's buttons.
 TEST(TrinkettaBinary, UnusableLaunchPlacesAndValuesStopAtOnceWithOneLine) {
-    auto script = writeScript("trinketta_wait.txt", "wait 1\n");
+    ScriptFile waiting("trinketta_wait", "wait 1\n");
+    const std::string script = waiting.path();
     auto folder = std::filesystem::temp_directory_path();
     const struct {
         std::string args;
@@ -81,10 +98,8 @@ TEST(TrinkettaBinary, UnusableLaunchPlacesAndValuesStopAtOnceWithOneLine) {
 }
 
 TEST(TrinkettaBinary, ANulByteIsAnErrorNamingItsLineInFilesAndOnStandardInput) {
-    const std::string text("wait 1\nprint time\0wait 9\nprint time\n", 36);
-    auto script = writeScript("trinketta_nul.txt", "");
-    std::ofstream(script, std::ios::binary) << text;
-    for (const std::string& how : {"--script " + script, "--headless < " + script}) {
+    ScriptFile script("trinketta_nul", std::string("wait 1\nprint time\0wait 9\nprint time\n", 36));
+    for (const std::string& how : {"--script " + script.path(), "--headless < " + script.path()}) {
         SCOPED_TRACE(how);
         Result r = runTrinketta(how);
         EXPECT_EQ(r.status, 2);
@@ -94,7 +109,8 @@ TEST(TrinkettaBinary, ANulByteIsAnErrorNamingItsLineInFilesAndOnStandardInput) {
 }
 
 TEST(TrinkettaBinary, CommandsAlsoComeOnStandardInput) {
-    Result r = runTrinketta("--headless < " + writeScript("trinketta_stdin.txt", "wait 0.5\nprint time\n"));
+    ScriptFile script("trinketta_stdin", "wait 0.5\nprint time\n");
+    Result r = runTrinketta("--headless < " + script.path());
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("frames=30"), std::string::npos) << r.output;
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
@@ -68,7 +71,7 @@ TEST_F(EngineTest, RenderTextureDrawsANodeWhereItStandsAndReadsBack) {
     EXPECT_EQ(img.pixelAt(21, 11), (Color4B{0, 200, 0, 255}));
     EXPECT_EQ(img.pixelAt(30, 11).a, 0) << "outside stays transparent";
 
-    auto path = std::filesystem::temp_directory_path() / "trinketta_rt_test.png";
+    auto path = std::filesystem::temp_directory_path() / ("trinketta_rt_test_" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(rt->saveToFile(path.string()));
     Image back = Image::loadFile(path.string());
     EXPECT_EQ(back.pixelAt(21, 11), (Color4B{0, 200, 0, 255}));

@@ -1,19 +1,10 @@
 #include "engine/network/CurlTransfer.h"
 
-#include <cmath>
-
 namespace eng {
-
-namespace {
-long toMilliseconds(double seconds) {
-    if (!(seconds > 0)) return 1;  // NaN and non-positive mean "at once", never "no limit"
-    return static_cast<long>(std::fmin(std::ceil(seconds * 1000), 24.0 * 3600 * 1000));
-}
-}  // namespace
 
 CurlTransfer::CurlTransfer(uint64_t id, std::string url, std::string tag, const HttpLimits& limits,
                            double timeoutSeconds)
-    : id_(id), url_(std::move(url)), tag_(std::move(tag)), maxBodyBytes_(limits.maxBodyBytes) {
+    : id_(id), url_(std::move(url)), tag_(std::move(tag)), body_(limits.maxBodyBytes) {
     handle_ = curl_easy_init();
     if (!handle_) {
         setupError_ = "cannot start a transfer";
@@ -30,8 +21,8 @@ CurlTransfer::~CurlTransfer() {
 }
 
 bool CurlTransfer::configure(const HttpLimits& limits, double timeoutSeconds) {
-    double total = timeoutSeconds > 0 ? timeoutSeconds : limits.totalTimeoutSeconds;
-    long maxRedirects = limits.maxRedirects < 0 ? 0 : limits.maxRedirects;
+    TransferDeadlines deadlines = transferDeadlines(limits, timeoutSeconds);
+    long maxRedirects = redirectsAllowed(limits);
     CURLcode rc = CURLE_OK;
     auto set = [&](CURLoption option, auto value) {
         if (rc == CURLE_OK) rc = curl_easy_setopt(handle_, option, value);
@@ -43,10 +34,10 @@ bool CurlTransfer::configure(const HttpLimits& limits, double timeoutSeconds) {
     set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     set(CURLOPT_FOLLOWLOCATION, maxRedirects > 0 ? 1L : 0L);
     set(CURLOPT_MAXREDIRS, maxRedirects);
-    set(CURLOPT_CONNECTTIMEOUT_MS, toMilliseconds(limits.connectTimeoutSeconds));
-    set(CURLOPT_TIMEOUT_MS, toMilliseconds(total));
+    set(CURLOPT_CONNECTTIMEOUT_MS, deadlines.connectMilliseconds);
+    set(CURLOPT_TIMEOUT_MS, deadlines.totalMilliseconds);
     // A declared length over the limit fails before the body; undeclared ones are cut in onBody.
-    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes_));
+    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(body_.limit()));
     set(CURLOPT_WRITEFUNCTION, &CurlTransfer::onBody);
     set(CURLOPT_WRITEDATA, static_cast<void*>(this));
     set(CURLOPT_ERRORBUFFER, errorBuffer_);
@@ -68,35 +59,18 @@ bool CurlTransfer::configure(const HttpLimits& limits, double timeoutSeconds) {
 }
 
 size_t CurlTransfer::onBody(char* data, size_t size, size_t count, void* self) {
-    auto* t = static_cast<CurlTransfer*>(self);
     size_t n = size * count;
-    if (n > t->maxBodyBytes_ - t->body_.size()) {
-        t->bodyTooLarge_ = true;
-        return CURL_WRITEFUNC_ERROR;  // anything but n aborts the transfer
-    }
-    t->body_.insert(t->body_.end(), data, data + n);
-    return n;
+    // Anything but n aborts the transfer.
+    return static_cast<CurlTransfer*>(self)->body_.append(data, n) ? n : CURL_WRITEFUNC_ERROR;
 }
 
 HttpResponse CurlTransfer::finish(CURLcode result) {
-    HttpResponse r;
-    r.tag = tag_;
-    r.url = url_;
     long code = 0;
     if (handle_) curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &code);
-    r.responseCode = static_cast<int>(code);
-    if (bodyTooLarge_ || result == CURLE_FILESIZE_EXCEEDED) {
-        r.errorText = "answer larger than the limit of " + std::to_string(maxBodyBytes_) + " bytes";
-        return r;  // a cut body is of no use to anyone
-    }
-    r.body = std::move(body_);
-    if (result != CURLE_OK)
-        r.errorText = errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(result);
-    else if (code < 200 || code >= 300)
-        r.errorText = "HTTP status " + std::to_string(code);
-    else
-        r.succeed = true;
-    return r;
+    if (result == CURLE_FILESIZE_EXCEEDED) body_.refuse();
+    std::string error;
+    if (result != CURLE_OK) error = errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(result);
+    return finishedAnswer(url_, tag_, static_cast<int>(code), std::move(body_), error);
 }
 
 }  // namespace eng

@@ -1,6 +1,6 @@
 #pragma once
-// One GET on a curl easy handle: the safety options, the size-capped body,
-// and the answer built from curl's result. Lives on the client's worker thread.
+// One GET on a curl easy handle: the safety options, and the shared transfer rules
+// (TransferRules.h) fed from curl's callbacks and result. Lives on the client's worker thread.
 
 #include <curl/curl.h>
 
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/network/HttpRequest.h"
+#include "engine/network/TransferRules.h"
 
 namespace eng {
 
@@ -34,9 +35,7 @@ private:
     std::string tag_;
     CURL* handle_ = nullptr;
     std::string setupError_;
-    size_t maxBodyBytes_ = 0;
-    bool bodyTooLarge_ = false;
-    std::vector<char> body_;
+    CappedBody body_;
     char errorBuffer_[CURL_ERROR_SIZE] = {};
 };
 

@@ -17,6 +17,7 @@ Standard library only.
 import argparse
 import json
 import os
+import re
 import ssl
 import struct
 import sys
@@ -27,6 +28,7 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from urllib.parse import parse_qs, urlsplit
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+LOOPBACK_ORIGIN = re.compile(r"https?://(127\.0\.0\.1|localhost)(:[0-9]{1,5})?")
 
 # Sample applications of our own invention: (name, package, colour).
 EXIT_APPS = [
@@ -177,6 +179,12 @@ class Handler(BaseHTTPRequestHandler):
     def send(self, code, body, kind="application/json"):
         self.send_response(code)
         self.send_header("Content-Type", kind)
+        # The browser build's page comes from another local port: answers are shared with
+        # pages of this machine's loopback only, never with a site on the web.
+        origin = self.headers.get("Origin", "")
+        if LOOPBACK_ORIGIN.fullmatch(origin):
+            self.send_header("Access-Control-Allow-Origin", origin)
+            self.send_header("Vary", "Origin")
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         self.wfile.write(body)

@@ -23,9 +23,9 @@ std::string summary(const eng::MonkeyPlan& plan, const eng::MonkeyResult& r) {
 
 void registerMonkeyCommand(std::function<std::string()> where) {
     auto run = [where = std::move(where)](const Driver::Args& a, std::string& error) {
-        long seed = 0, events = 0;
+        long long seed = 0, events = 0;
         double stuck = 600;
-        if (!eng::parseIntegerIn(a[0], 0, 4294967295L, seed) || !eng::parseIntegerIn(a[1], 1, 1000000000L, events) ||
+        if (!eng::parseIntegerIn(a[0], 0, 4294967295LL, seed) || !eng::parseIntegerIn(a[1], 1, 1000000000LL, events) ||
             (a.size() > 2 && !eng::parseNumberIn(a[2], 1, 1e7, stuck))) {
             error = "usage: monkey SEED EVENTS [STUCK_SECONDS] (whole numbers; seconds of virtual time)";
             return false;
@@ -33,7 +33,7 @@ void registerMonkeyCommand(std::function<std::string()> where) {
         Driver* d = Driver::getInstance();
         // The host's exit would end the run at the first "exit" or "disagree"; a player would launch again.
         if (!d->runLine("host missing onExit", error)) return false;
-        eng::MonkeyPlan plan{static_cast<uint32_t>(seed), events, stuck};
+        eng::MonkeyPlan plan{static_cast<uint32_t>(seed), static_cast<long>(events), stuck};
         std::srand(plan.seed);  // the game's own random choices repeat too
         eng::MonkeyResult r = eng::runMonkey(plan, where);
         d->out(summary(plan, r));

@@ -7,7 +7,7 @@ namespace eng {
 namespace {
 bool parseSize(const std::string& text, Size& out) {
     size_t x = text.find('x');
-    long w = 0, h = 0;
+    long long w = 0, h = 0;
     if (x == std::string::npos || !parseIntegerIn(text.substr(0, x), 1, 16384, w) ||
         !parseIntegerIn(text.substr(x + 1), 1, 16384, h))
         return false;

@@ -34,8 +34,8 @@ bool parseNumberIn(const std::string& text, double lo, double hi, double& out) {
     return true;
 }
 
-bool parseIntegerIn(const std::string& text, long lo, long hi, long& out) {
-    long v = 0;
+bool parseIntegerIn(const std::string& text, long long lo, long long hi, long long& out) {
+    long long v = 0;
     if (!parseWhole(text, v) || v < lo || v > hi) return false;
     out = v;
     return true;

@@ -8,6 +8,7 @@
 namespace eng {
 
 bool parseNumberIn(const std::string& text, double lo, double hi, double& out);
-bool parseIntegerIn(const std::string& text, long lo, long hi, long& out);
+// 64 bits everywhere: `long` is 32 bits in the browser build.
+bool parseIntegerIn(const std::string& text, long long lo, long long hi, long long& out);
 
 }  // namespace eng

@@ -45,7 +45,7 @@ TEST(CommandLine, NumericValuesMustBeWholeFiniteAndInRange) {
 
 TEST(NumberText, RangesAreInclusive) {
     double d = -1;
-    long l = -1;
+    long long l = -1;
     EXPECT_TRUE(parseNumberIn("4096", 0, 4096, d));
     EXPECT_EQ(d, 4096);
     EXPECT_FALSE(parseNumberIn("4096.5", 0, 4096, d));
@@ -54,4 +54,6 @@ TEST(NumberText, RangesAreInclusive) {
     EXPECT_FALSE(parseIntegerIn("1.0", 1, 16384, l));
     EXPECT_FALSE(parseIntegerIn("16385", 1, 16384, l));
     EXPECT_EQ(l, 1);
+    EXPECT_TRUE(parseIntegerIn("4294967295", 0, 4294967295LL, l)) << "past 32 bits, as a monkey seed may be";
+    EXPECT_EQ(l, 4294967295LL);
 }

@@ -12,18 +12,14 @@ set_target_properties(trinketta PROPERTIES SUFFIX ".html")
 set(TRINKETTA_RESOURCES ${CMAKE_BINARY_DIR}/resources CACHE PATH "Built runtime resource folder")
 add_subdirectory(tools/resources)
 
-# The faces of the language table, from Debian's Noto fonts (fonts-noto-core).
+# The faces of the language table, Debian's Noto fonts cut down to the letters the game's
+# texts use (tools/web/subset_fonts.py; it returns at once when nothing changed).
 set(WEB_FONTS ${CMAKE_BINARY_DIR}/fonts)
-set(WEB_FONT_FILES NotoSans-Bold.ttf NotoSansArabic-Bold.ttf NotoSansThai-Bold.ttf)
-set(WEB_FONT_OUTPUTS "")
-foreach(font ${WEB_FONT_FILES})
-  add_custom_command(OUTPUT ${WEB_FONTS}/${font}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_FONTS}
-    COMMAND ${CMAKE_COMMAND} -E copy /usr/share/fonts/truetype/noto/${font} ${WEB_FONTS}/${font}
-    VERBATIM)
-  list(APPEND WEB_FONT_OUTPUTS ${WEB_FONTS}/${font})
-endforeach()
-add_custom_target(trinketta_web_fonts DEPENDS ${WEB_FONT_OUTPUTS})
+add_custom_target(trinketta_web_fonts
+  COMMAND ${TRINKETTA_PYTHON3} -B ${CMAKE_SOURCE_DIR}/tools/web/subset_fonts.py ${TRINKETTA_RESOURCES} ${WEB_FONTS}
+  COMMENT "Fonts for the browser"
+  VERBATIM)
+add_dependencies(trinketta_web_fonts trinketta_resources)
 add_dependencies(trinketta trinketta_web_fonts)
 
 target_link_options(trinketta PRIVATE

@@ -34,3 +34,7 @@ target_link_options(trinketta PRIVATE
   "SHELL:--preload-file ${TRINKETTA_RESOURCES}@/resources"
   "SHELL:--preload-file ${WEB_FONTS}@/fonts")
 set_property(TARGET trinketta APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/settings.js ${CMAKE_SOURCE_DIR}/web/sdl-page-helpers.txt ${CMAKE_SOURCE_DIR}/web/shell.html)
+# Memory grows with the pictures in use; a fixed size large enough for every scene would
+# be refused by phones. With threads, growth costs only the page's own script a check per
+# heap access (the game's code is wasm), so the link's warning about it is answered here.
+target_link_options(trinketta PRIVATE -Wno-pthreads-mem-growth)

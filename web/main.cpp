@@ -10,6 +10,7 @@
 #include "app/AppDelegate.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/HostNotice.h"
+#include "desktop/HostOptions.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/storage/UserDefault.h"
 #include "web/WebLauncher.h"
@@ -18,8 +19,9 @@ int main(int argc, char** argv) {
     eng::LaunchOptions options;
     options.resources = "/resources";
     std::vector<std::string> args(argv + 1, argv + argc);
+    HostOptions host;
     std::string error;
-    if (!eng::parseCommandLine(args, options, error)) {
+    if (!takeHostOptions(args, host, error) || !eng::parseCommandLine(args, options, error)) {
         std::fprintf(stderr, "trinketta: %s\n", error.c_str());
         return 2;
     }
@@ -27,5 +29,6 @@ int main(int argc, char** argv) {
     // The browser's language (navigator.language) reaches the locale through LANG.
     HostBridge::install(std::make_unique<DesktopHost>(launchInBrowser, showHostNotice));
     static AppDelegate app;  // the browser keeps calling its frames after main() returns
+    applyServerOptions(host);  // ?arg=--promotion-server&arg=URL, the same for --policy-server
     return app.run(options);
 }

@@ -37,6 +37,5 @@ private:
     void showText(const std::string& text);
     eng::ScrollView* scrollView() const;
 
-    eng::Node* bg_ = nullptr;
     eng::Node* closeLayer_ = nullptr;
 };

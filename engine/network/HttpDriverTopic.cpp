@@ -4,6 +4,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/base/Log.h"
 #include "engine/driver/Driver.h"
 #include "engine/network/HttpClient.h"
 #include "engine/scene/Director.h"
@@ -19,6 +20,26 @@ size_t pendingRequests() {
     size_t n = 0;
     for (const HttpHistoryEntry& e : HttpClient::getInstance()->getHistory().entries()) n += !e.done;
     return n;
+}
+
+// Waits on the wall clock, at most `limit` seconds, until every request has been
+// answered and handed to its handler; answers how many are still out.
+size_t waitForAnswers(double limit) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
+    for (;;) {
+        Director::getInstance()->drainMainThreadTasks();
+        size_t pending = pendingRequests();
+        if (pending == 0 || std::chrono::steady_clock::now() >= deadline) return pending;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+bool readLimit(const Driver::Args& a, size_t at, double& limit, std::string& error) {
+    limit = kDefaultWaitSeconds;
+    if (a.size() <= at) return true;
+    if (Driver::parseNumber(a[at], limit) && limit >= 0 && limit <= kMaxWaitSeconds) return true;
+    error = "expected seconds from 0 to 120, got '" + a[at] + "'";
+    return false;
 }
 
 }  // namespace
@@ -38,25 +59,29 @@ void addHttpDriverTopic(Driver& driver) {
     // Real servers answer in real time while the script's clock stands still: wait (on the
     // wall clock, bounded) until every request has been answered and handed to its handler.
     driver.addCommand("http-wait", 0, 1, "[SECONDS]", [&driver](const Driver::Args& a, std::string& error) {
-        double limit = kDefaultWaitSeconds;
-        if (!a.empty()) {
-            if (!Driver::parseNumber(a[0], limit) || limit < 0 || limit > kMaxWaitSeconds) {
-                error = "expected seconds from 0 to 120, got '" + a[0] + "'";
-                return false;
-            }
+        double limit;
+        if (!readLimit(a, 0, limit, error)) return false;
+        size_t pending = waitForAnswers(limit);
+        driver.out(pending == 0 ? "http-wait idle" : "http-wait pending " + std::to_string(pending));
+        return true;
+    });
+    // The same before every frame, so that servers asked many times over many frames (one
+    // icon after another) answer at the same frames in every run.
+    driver.addCommand("http-sync", 1, 2, "on|off [SECONDS]", [](const Driver::Args& a, std::string& error) {
+        double limit;
+        if ((a[0] != "on" && a[0] != "off") || !readLimit(a, 1, limit, error)) {
+            if (error.empty()) error = "http-sync takes on or off";
+            return false;
         }
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
-        for (;;) {
-            Director::getInstance()->drainMainThreadTasks();
-            size_t pending = pendingRequests();
-            if (pending == 0) break;
-            if (std::chrono::steady_clock::now() >= deadline) {
-                driver.out("http-wait pending " + std::to_string(pending));
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (a[0] == "off") {
+            Director::getInstance()->setFrameGate(nullptr);
+            return true;
         }
-        driver.out("http-wait idle");
+        Director::getInstance()->setFrameGate([limit] {
+            if (waitForAnswers(limit) == 0) return;
+            log("http-sync: answers still outstanding after %g s; frames no longer wait for the network", limit);
+            Director::getInstance()->setFrameGate(nullptr);
+        });
         return true;
     });
 }

@@ -90,6 +90,7 @@ void Director::drainMainThreadTasks() {
 
 void Director::mainLoop() {
     DeferredRelease scope;
+    if (frameGate_) frameGate_();
     drainMainThreadTasks();
     if (!animating_) return;
     double dt = interval_;
@@ -162,6 +163,7 @@ void Director::reset() {
     totalTime_ = 0;
     totalFrames_ = 0;
     animating_ = true;
+    frameGate_ = nullptr;
     interval_ = 1.0 / 60;
     drawEvery_ = 1;
     insetLeft_ = insetRight_ = insetTop_ = insetBottom_ = 0;

@@ -79,6 +79,9 @@ public:
     // Thread-safe: `task` runs on the engine thread at the start of the next frame.
     void runOnMainThread(std::function<void()> task);
     void drainMainThreadTasks();
+    // Runs at the start of every frame, before the posted tasks; empty for none.
+    // Lets the automation driver have the network answer between frames.
+    void setFrameGate(std::function<void()> gate) { frameGate_ = std::move(gate); }
 
     Scheduler* getScheduler() const { return scheduler_.get(); }
     ActionManager* getActionManager() const { return actionManager_.get(); }
@@ -104,6 +107,7 @@ private:
     Color4B clearColor_{0, 0, 0, 255};
     double interval_ = 1.0 / 60;
     bool animating_ = true;
+    std::function<void()> frameGate_;
     bool displayStats_ = false;
     unsigned drawEvery_ = 1;
     double totalTime_ = 0;

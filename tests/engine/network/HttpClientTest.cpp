@@ -219,6 +219,48 @@ TEST_F(HttpTest, HistoryListsEveryRequestWithItsResult) {
     EXPECT_EQ(printed, "http none\n");
 }
 
+TEST_F(HttpTest, WithHttpSyncEveryAnswerIsInBeforeTheNextFrame) {
+    server_.route("/ok", httpReply(200, "hello"));
+    std::string error;
+    Driver* driver = Driver::getInstance();
+    ASSERT_TRUE(driver->runLine("http-sync on", error)) << error;
+    auto second = std::make_shared<Delivery>();
+    auto first = std::make_shared<Delivery>();
+    HttpRequest next{server_.url("/ok"), "second", [second](const HttpResponse& r) {
+                         ++second->calls;
+                         second->response = r;
+                     }};
+    HttpRequest request{server_.url("/ok"), "first", [first, next](const HttpResponse&) {
+                            ++first->calls;
+                            HttpClient::getInstance()->send(next);
+                        }};
+    client()->send(request);
+    frames(1);
+    EXPECT_EQ(first->calls, 1);
+    EXPECT_EQ(second->calls, 1) << "a request sent from an answer is waited for too";
+    EXPECT_TRUE(second->response.succeed);
+    EXPECT_FALSE(driver->runLine("http-sync maybe", error));
+    EXPECT_FALSE(driver->runLine("http-sync on 500", error));
+    ASSERT_TRUE(driver->runLine("http-sync off", error)) << error;
+}
+
+TEST_F(HttpTest, AServerThatNeverAnswersEndsTheSyncWithOneLogLine) {
+    ScriptedReply stall;
+    stall.stall = true;
+    server_.route("/slow", stall);
+    std::string error;
+    ASSERT_TRUE(Driver::getInstance()->runLine("http-sync on 0.2", error)) << error;
+    auto slow = send(server_.url("/slow"));
+    auto started = std::chrono::steady_clock::now();
+    frames(1);
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200));
+    EXPECT_TRUE(logged("frames no longer wait for the network"));
+    started = std::chrono::steady_clock::now();
+    frames(1);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(150));
+    EXPECT_EQ(slow->calls, 0);
+}
+
 TEST_F(HttpTest, HistoryKeepsOnlyTheNewestRequests) {
     const size_t total = HttpHistory::kMaxEntries + 10;
     for (size_t i = 0; i < total; ++i) send("bad:" + std::to_string(i));

@@ -16,12 +16,14 @@
 #include "privacy/YinSiZhengCeKuangView.h"
 #include "privacy/YinSiZhengCeManager.h"
 #include "privacy/YinSiZhengCeView.h"
+#include "promotion/CaiNiXiHuanView.h"
 #include "promotion/MoreGamesView.h"
 #include "promotion/TuiChuView.h"
 #include "state/DataManager.h"
 #include "state/LanguageManager.h"
 #include "story/PingFenView.h"
 #include "story/QueDingView.h"
+#include "story/RecommendedApps.h"
 #include "story/TitleButtons.h"
 #include "workshops/steps/Finish.h"
 
@@ -83,6 +85,7 @@ void wireSubsystems() {
     setRatingPromptOpener(PingFenView::open);
     setPolicyWindowFactory(YinSiZhengCeKuangView::create);
     setTitleButtonMaker(kTitleSlotPolicy, YinSiZhengCeView::create);
+    setRecommendedAppsFactory(CaiNiXiHuanView::make);
     setRewardStage({
         .screens = []() -> eng::Node* { return MainLayer::getInstance(); },
         .unlocked = [](eng::Node* item) { ParManager::getInstance()->addChuXianParticle(item); },

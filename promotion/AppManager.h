@@ -56,6 +56,8 @@ public:
     bool isXinLoaded() const { return lists_[kXin].loaded; }
     bool isHuoBaoLoaded() const { return lists_[kHuoBao].loaded; }
     int getRandomPick() const { return randomPick_; }
+    // The run's draw replaced (tests choose the badge pattern).
+    void setRandomPick(int pick) { randomPick_ = pick; }
     const std::array<int, 6>& getHotBadgeIndices() const { return badges_; }
     void setHotBadgeIndices(const std::array<int, 6>& badges) { badges_ = badges; }
 

@@ -16,7 +16,9 @@
 #include "privacy/YinSiZhengCeKuangView.h"
 #include "privacy/YinSiZhengCeManager.h"
 #include "privacy/YinSiZhengCeView.h"
+#include "promotion/AppView.h"
 #include "promotion/CaiNiXiHuanView.h"
+#include "promotion/MoreGamesPanel.h"
 #include "promotion/MoreGamesView.h"
 #include "promotion/TuiChuView.h"
 #include "state/DataManager.h"
@@ -86,6 +88,7 @@ void wireSubsystems() {
     setPolicyWindowFactory(YinSiZhengCeKuangView::create);
     setTitleButtonMaker(kTitleSlotPolicy, YinSiZhengCeView::create);
     setRecommendedAppsFactory(CaiNiXiHuanView::make);
+    setMoreGamesPanelMaker([]() -> eng::RefPtr<eng::Node> { return AppView::create(); });
     setRewardStage({
         .screens = []() -> eng::Node* { return MainLayer::getInstance(); },
         .unlocked = [](eng::Node* item) { ParManager::getInstance()->addChuXianParticle(item); },

@@ -4,10 +4,9 @@
 
 #include "app/ReaderManager.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "host/SDKManager.h"
 #include "kit/HeadManager.h"
-#include "promotion/AppView.h"
+#include "promotion/MoreGamesPanel.h"
 #include "promotion/PanelCommon.h"
 #include "promotion/PromotedSlot.h"
 
@@ -152,6 +151,6 @@ void CaiNiXiHuanView::onTouchEnded(Touch*, Event*) {
         touchEnabled_ = false;
         promoted::slideOutAndRemove(this, Director::getInstance()->getWinSize().width);
     } else if (clicked->getName() == "btn_more") {
-        if (Scene* scene = Director::getInstance()->getRunningScene()) scene->addChild(AppView::create().get());
+        openMoreGamesPanel();
     }
 }

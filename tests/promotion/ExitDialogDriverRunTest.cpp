@@ -61,7 +61,9 @@ TEST(ExitDialogDriverRun, FillsFromTheServerOverTheConsentAndOnTheTitle) {
                                "exists tuichu_view 0",
                                "state scene=2",
                                "node moregames_view/moregames visible=1 shown=1",
+                               "exists app_view 1",
                                "exists tuichu_view 1",  // more games leaves the dialog underneath
+                               "exists app_view 0",
                                "host onExit",
                            });
     }
@@ -77,5 +79,6 @@ TEST(ExitDialogDriverRun, WithTheServerStoppedSpinnersWaitAndTheButtonsWork) {
     expectInOrder(run, {"exists tuichu_view/loading_node/app_loading#1 1",
                         "exists tuichu_view/loading_node/app_loading#2 1",
                         "exists tuichu_view/loading_node/app_loading#3 1", "exists tuichu_view 0", "state scene=2",
-                        "exists addMoreView/root/app_1/app_loading 1", "host onExit", "http http_tuichu_app"});
+                        "exists addMoreView/root/app_1/app_loading 1",
+                        "node app_view/app_loading visible=1 shown=1", "host onExit", "http http_tuichu_app"});
 }

@@ -105,7 +105,7 @@ void AddMoreView::addIcon(int index, int pick) {
     Node* slot = slots[static_cast<size_t>(index)];
     const APP_TYPE& app = apps[static_cast<size_t>(pick)];
     slot->setVisible(true);
-    slot->setColor(Color3B(255, 255, 255));
+    slot->setColor(Color3B{255, 255, 255});
     if (!app.icon) {
         if (index == 0)
             AppManager::getInstance()->addPngHttp(pick);

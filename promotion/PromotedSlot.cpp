@@ -21,7 +21,7 @@ RefPtr<Sprite> makeSpinner() {
 
 void labelSlot(Node* slot, const APP_TYPE& app) {
     if (!slot) return;
-    slot->setColor(Color3B(255, 255, 255));
+    slot->setColor(Color3B{255, 255, 255});
     if (auto* name = dynamic_cast<Label*>(slot->getChildByName("name"))) name->setString(app.app_name);
     slot->setName(app.app_name);
 }

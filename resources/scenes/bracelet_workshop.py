@@ -26,6 +26,8 @@ FLASK_LATER = (750.0, FLASK_Y)           # and where it waits for the basin
 STATION_IN, STATION_LATER = -200.0, 300.0   # x of the heating station and mould tray while they pour
 POUR = 90                                # the pour animations last 1.5 s
 DROPS = (205, 245, 285, 325, 15)         # angles of the water drops round the bracelet
+# The dryer reaches far right of its handle: it waits further left, so that a 4:3 screen shows all of it.
+DRYER_AT = (TOOL_AT[0] - 30, TOOL_AT[1])
 
 
 def background():
@@ -115,7 +117,7 @@ def toolbox():
     return node("tool",
                 sprite("shui", "gongju/ygt_shuihu.png", TOOL_AT),
                 sprite("niezi", "ygt_3/gj/ygt_niezi.png", TOOL_AT),
-                sprite("chuifengji", "ygt_2/gj/ygt_chuifengji.png", TOOL_AT, anchor=list(earrings_tools.DRYER_ANCHOR)),
+                sprite("chuifengji", "ygt_2/gj/ygt_chuifengji.png", DRYER_AT, anchor=list(earrings_tools.DRYER_ANCHOR)),
                 sprite("shazhi", "gongju/ygt_shazhi.png", TOOL_AT))
 
 

@@ -79,6 +79,9 @@ TEST_F(PackagingLayout, AtEachStopThePressComesDownOnTheBox) {
         Rect gift = layoutChild(he, "hezi")->getWorldBoundingBox();
         Rect machine = press->getWorldBoundingBox();
         EXPECT_NEAR(gift.midX(), machine.midX(), 2) << "the box stops under the press";
+        // A 4:3 screen shows the design width and no more.
+        EXPECT_LE(gift.maxX(), 1024) << "the box stays on a 4:3 screen";
+        EXPECT_LE(machine.maxX(), 1024) << "the machine stays on a 4:3 screen";
         float headBottom = machine.minY();
         EXPECT_GE(headBottom, gift.maxY()) << "at rest the press is clear of the box and its bow";
         EXPECT_LT(headBottom - kPressDepth, gift.maxY() - gift.size.height / 4) << "pressed, it comes down on the lid";

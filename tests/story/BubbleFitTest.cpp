@@ -1,8 +1,11 @@
 // Every language's lines in the real speech bubbles: each fits its bubble at a
-// comfortable size (the layout's font, or at most a little smaller).
+// comfortable size (the layout's font, or at most a little smaller). Chinese
+// and Japanese have no spaces, so a line wrapped by width could split a word
+// ("项" / "链", "ようこ" / "そ"): their lines break only where the table does.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,6 +56,10 @@ protected:
                 EXPECT_GE(label->getFontSize(), designFont * kComfortableShare);
                 EXPECT_LE(text.width, room.width);
                 EXPECT_LE(text.height, label->getDimensions().height > 0 ? label->getDimensions().height : room.height);
+                if (language == LANGUAGE_ZHONGWEN || language == LANGUAGE_RIYU) {
+                    const std::string& said = label->getString();
+                    EXPECT_EQ(label->getLineCount(), 1 + std::count(said.begin(), said.end(), '\n')) << said;
+                }
             }
         }
     }
@@ -73,4 +80,8 @@ TEST_F(DaTingBubbleFit, EveryLanguageFitsTheHallBubbles) {
          "duihua_guke",
          {"duihua_guanka1", "duihua_guanka2", "duihua_guanka3", "duihua_guanka4", "duihua_guanka5"}});
     expectEveryLanguageFits({"ygt_csb/dianmian.csb", "duihua_dianzhang", {"duihua_dianzhang"}});
+}
+
+TEST_F(DaTingBubbleFit, EveryLanguageFitsTheThanksAtDelivery) {
+    expectEveryLanguageFits({"ygt_csb/jiaohuo.csb", "duihua", {"jiaohuo1", "jiaohuo2", "jiaohuo3"}});
 }

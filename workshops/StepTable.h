@@ -22,6 +22,8 @@
 //     void released(WorkshopView&) const;          the tool was let go (the completion test)
 //     const char* button;                          a button the step waits for (path under the UI node)
 //     void pressed(WorkshopView&) const;           that button was let go, wherever the finger is then
+//     bool presses(WorkshopView&, eng::Node*, eng::Vec2) const;  whether a touch there presses the button
+//                                                  (without it: a touch on the button's picture)
 //     const char* target;                          where the tool goes (path under the UI node), for the idle hint
 //     eng::Node* hintTarget(WorkshopView&) const;  the same where no one path says it (the chosen chain's slot)
 //     int next;                                    the step a picker or list moves on to
@@ -39,6 +41,8 @@ class Node;
 }
 // The node at `path` under the workshop's UI node (WorkshopView::part).
 eng::Node* workshopPart(WorkshopView& shop, const char* path);
+// Whether a touch at `point` lands on the button's picture (BaseView::getIsClickNode).
+bool workshopButtonHit(WorkshopView& shop, eng::Node* button, eng::Vec2 point);
 
 // The tool a step accepts.
 struct WorkshopTool {
@@ -66,6 +70,7 @@ public:
     // Null for a row that waits for no button.
     virtual const char* button() const = 0;
     virtual void pressed(WorkshopView& shop) const = 0;
+    virtual bool presses(WorkshopView& shop, eng::Node* button, eng::Vec2 point) const = 0;
     // 0 for a row that opens no picker or list.
     virtual int next() const = 0;
     // Null: the picker keeps its own field.
@@ -111,6 +116,12 @@ public:
     }
     void pressed(WorkshopView& shop) const override {
         if constexpr (requires { kind_.pressed(shop); }) kind_.pressed(shop);
+    }
+    bool presses(WorkshopView& shop, eng::Node* button, eng::Vec2 point) const override {
+        if constexpr (requires { kind_.presses(shop, button, point); })
+            return kind_.presses(shop, button, point);
+        else
+            return workshopButtonHit(shop, button, point);
     }
     int next() const override {
         if constexpr (requires { int{kind_.next}; })

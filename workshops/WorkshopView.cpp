@@ -96,7 +96,7 @@ bool WorkshopView::onTouchBegan(Touch* touch, Event*) {
     const WorkshopStep* r = row(getStep());
     if (const char* button = r ? r->button() : nullptr) {
         Node* node = part(button);
-        if (!node || !getIsClickNode(node, touch->getLocation())) return false;
+        if (!node || !r->presses(*this, node, touch->getLocation())) return false;
         pressedStep_ = getStep();
         setClickNode(node);
         return true;
@@ -151,3 +151,5 @@ void WorkshopView::onExit() {
 }
 
 Node* workshopPart(WorkshopView& shop, const char* path) { return path && *path ? shop.part(path) : nullptr; }
+
+bool workshopButtonHit(WorkshopView& shop, Node* button, Vec2 point) { return shop.getIsClickNode(button, point); }

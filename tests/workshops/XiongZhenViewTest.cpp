@@ -207,6 +207,21 @@ TEST_F(XiongZhen, TheDoorAnswersOnlyInItsThreeSteps) {
     }
 }
 
+// The open door is a thin strip under the chamber; the player closes it by tapping where it stands shut, the
+// opening of the chamber, but not beside the door.
+TEST_F(XiongZhen, TheOpenDoorClosesFromTheOpeningItShuts) {
+    ASSERT_NO_FATAL_FAILURE(playTo(XIONGZHEN_CLOSE_DOOR));
+    Node* door = at("kaoxiang/men");
+    ASSERT_LT(door->getScaleY(), 0) << "open";
+    Vec2 shutMiddle = door->getPosition() + Vec2(0, door->getContentSize().height * door->getScaleX() / 2);
+    Vec2 opening = at("kaoxiang")->convertToWorldSpace(shutMiddle);
+    ASSERT_FALSE(door->getWorldBoundingBox().containsPoint(opening)) << "off the strip itself";
+    tapNode(at("kaoxiang/wendu"));
+    EXPECT_EQ(view->getStep(), XIONGZHEN_CLOSE_DOOR) << "the dial beside the door";
+    tap(opening);
+    EXPECT_EQ(view->getStep(), XIONGZHEN_DOOR_CLOSING);
+}
+
 TEST_F(XiongZhen, SandingTakes51MovesAndBurstsOnceAtTheLast) {
     ASSERT_NO_FATAL_FAILURE(playTo(XIONGZHEN_POLISH));
     Node* film = base()->getChildByName("hui");

@@ -43,8 +43,19 @@ constexpr float kDoorShut = 0.7f, kDoorOpen = -0.1f, kDialHot = 180;
 const Vec2 kCarry{-0.3f, 0.3f}, kBlower{-0.39f, 0.3f};
 constexpr const char* kBakeLoop = "ygt_5/kaoxiang.mp3";
 
+// The door lying open is a thin strip under the chamber, yet a player takes the opening it closes over for the door
+// too: a touch where the shut door stands presses it, open or shut.
+bool onDoor(const WorkshopView&, Node* door, Vec2 point) {
+    Node* oven = door->getParent();
+    if (!oven) return false;
+    Size size = door->getContentSize() * kDoorShut;
+    Vec2 hinge = door->getPosition(), anchor = door->getAnchorPoint();
+    Rect shut(hinge.x - anchor.x * size.width, hinge.y - anchor.y * size.height, size.width, size.height);
+    return shut.containsPoint(oven->convertToNodeSpace(point));
+}
+
 PressButton door(int next) {
-    return {.button = "kaoxiang/men", .sound = "ygt_5/kaiguan.mp3", .next = next};
+    return {.button = "kaoxiang/men", .sound = "ygt_5/kaiguan.mp3", .next = next, .reach = &onDoor};
 }
 
 void showAll(Node* parent, bool shown) {

@@ -115,6 +115,43 @@ TEST_F(ShouZhuo, EachDropBlownOffRaisesTheGaugeByItsShareOnce) {
     EXPECT_FLOAT_EQ(bar(), 0) << "the sanding starts again from nothing";
 }
 
+int blownDrops(const Node* all) {
+    int n = 0;
+    for (const auto& drop : all->getChildren()) n += drop->getTag() == workshop::kBlownDrop;
+    return n;
+}
+
+// A drop is a small running target that spends half its time faded out at the foot of its run: the air takes it
+// where the child saw it rest, whatever part of its run it is in, and from just beside it; not from two sizes away.
+TEST_F(ShouZhuo, TheDryerTakesADropAnywhereOnItsTrickleAndJustBesideIt) {
+    open();
+    ASSERT_NO_FATAL_FAILURE(playTo(SHOUZHUO_DRY));
+    Node* all = drops();
+    ASSERT_GE(all->getChildrenCount(), 2u);
+    // The drops lie round the bracelet from left to right.
+    Node* first = all->getChildren().front().get();
+    Node* last = all->getChildren().back().get();
+    ASSERT_TRUE(pick("tool/chuifengji"));
+    wait(0.5);  // the dryer has grown to its carried size
+
+    for (int frame = 0; frame < 240 && !(first->getOpacity() == 255 && first->getNumberOfRunningActions()); ++frame)
+        frames(1);
+    Vec2 rest = centre(first);  // back at its place, about to run again
+    wait(1.6);
+    ASSERT_EQ(first->getOpacity(), 0) << "faded out at the foot of its run";
+    ASSERT_LT(first->getWorldBoundingBox().maxY(), rest.y) << "well below where it rests";
+    Rect box = first->getWorldBoundingBox();
+    aim(Vec2(box.minX() - 2 * box.size.width, box.midY()), kDryer);
+    EXPECT_EQ(blownDrops(all), 0) << "two sizes beside a drop is too far";
+    aim(rest, kDryer);
+    EXPECT_EQ(first->getTag(), workshop::kBlownDrop) << "where it rests";
+    EXPECT_EQ(blownDrops(all), 1);
+    box = last->getWorldBoundingBox();
+    aim(Vec2(box.maxX() + 0.4f * box.size.width, box.midY()), kDryer);
+    EXPECT_EQ(last->getTag(), workshop::kBlownDrop) << "just beside it";
+    EXPECT_EQ(blownDrops(all), 2);
+}
+
 TEST_F(ShouZhuo, SandingFromFullTakes51MovesOverTheDust) {
     open();
     ASSERT_NO_FATAL_FAILURE(playTo(SHOUZHUO_POLISH));

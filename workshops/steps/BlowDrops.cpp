@@ -1,5 +1,8 @@
 #include "workshops/steps/BlowDrops.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
@@ -17,6 +20,38 @@ constexpr float kDrip = 100;
 constexpr double kDripSeconds = 1.5, kBlowSeconds = 0.5;
 const Vec2 kBlownAway{-60, -60};
 constexpr float kBlownTurn = 20;
+// A drop is small and runs: the air catches it anywhere on the trickle it runs down, and within half its size
+// around (more would take the bracelet's close neighbours with it).
+constexpr float kReach = 0.5f;
+
+// Where each dripping drop rests: the drip moves it away from there and back.
+struct Resting {
+    WeakRef<Node> drop;
+    Vec2 place;
+};
+
+std::vector<Resting>& restingPlaces() {
+    static std::vector<Resting> places;
+    return places;
+}
+
+// The trickle of a drop, in its parent's space: from its place down to where it fades, grown by half its size.
+Rect trickle(const Node& drop) {
+    Rect box = drop.getBoundingBox();
+    auto& places = restingPlaces();
+    auto rest = std::find_if(places.begin(), places.end(), [&](const Resting& r) { return r.drop.get() == &drop; });
+    if (rest != places.end()) {
+        Vec2 up = rest->place - drop.getPosition();
+        box = Rect(box.minX() + up.x, box.minY() + up.y - kDrip, box.size.width, box.size.height + kDrip);
+    }
+    float dx = box.size.width * kReach, dy = drop.getBoundingBox().size.height * kReach;
+    return Rect(box.minX() - dx, box.minY() - dy, box.size.width + 2 * dx, box.size.height + 2 * dy);
+}
+
+bool inReach(const Node& drop, Vec2 point) {
+    const Node* parent = drop.getParent();
+    return trickle(drop).containsPoint(parent ? parent->convertToNodeSpace(point) : point);
+}
 
 }  // namespace
 
@@ -24,8 +59,12 @@ namespace workshop {
 
 void startDripping(Node* drops) {
     if (!drops) return;
+    auto& places = restingPlaces();
+    places.erase(std::remove_if(places.begin(), places.end(), [](const Resting& r) { return !r.drop.get(); }),
+                 places.end());
     for (const auto& drop : drops->getChildren()) {
         Vec2 place = drop->getPosition();
+        places.push_back({drop.get(), place});
         auto run = Spawn::create(MoveTo::create(kDripSeconds, place - Vec2(0, kDrip)), FadeTo::create(kDripSeconds, 0));
         auto back = CallFunc::create([node = drop.get(), place] {
             node->setPosition(place);
@@ -61,7 +100,7 @@ void BlowDrops::works(WorkshopView& shop, Vec2 point) const {
     if (!all) return;
     bool blown = false;
     for (const auto& drop : all->getChildren()) {
-        if (!workshop::dropWaits(drop.get()) || !drop->getWorldBoundingBox().containsPoint(point)) continue;
+        if (!workshop::dropWaits(drop.get()) || !inReach(*drop, point)) continue;
         drop->stopAllActions();
         drop->setTag(workshop::kBlownDrop);
         drop->runAction(Spawn::create(MoveBy::create(kBlowSeconds, kBlownAway), RotateTo::create(kBlowSeconds, kBlownTurn),

@@ -2,9 +2,10 @@
 // Water drops blown off a piece one by one: the bracelet's hair dryer over the
 // drops on the stand, the brooch's blower over the drops on the base. A drop
 // waits with its tag at 2 or more (as the layout gives it) and drips: it runs
-// down and fades, then shows at its place again. A drop the working point
-// meets is blown away (tag 1) and ignored after that; the gauge shows the
-// share of drops gone. The step moves on when the finger lets go with every
+// down and fades, then shows at its place again. A drop is blown away (tag 1)
+// when the working point comes anywhere on the trickle it runs down, or
+// within half its size around it, and is ignored after that; the gauge shows
+// the share of drops gone. The step moves on when the finger lets go with every
 // drop gone.
 //
 //     {SHOUZHUO_DRY, BlowDrops{.tool = {"tool/chuifengji", "", "", {-0.3f, 0}, true}, .drops = "tai/shui",

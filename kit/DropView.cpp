@@ -165,15 +165,26 @@ void DropView::onDropEnd(Touch*, bool removeAtOnce) {
         Spawn::create(MoveTo::create(kReturnSeconds, target), FadeTo::create(kReturnSeconds, kReturnOpacity)).get());
     for (const auto& child : image->getChildren())
         child->runAction(FadeTo::create(kReturnSeconds, kReturnOpacity).get());
+    // A copy hidden by the drop it made (a decoration placed, a tool used up) is in nobody's way: under another
+    // name the effect layer no longer swallows touches for it, so the next drag can begin at once.
+    if (!image->isVisible()) image->setName(kDoneName);
 
     WeakRef<DropView> self(this);
     WeakRef<Sprite> flying(image);
-    image->runAction(Sequence::create(DelayTime::create(kReturnSeconds), CallFunc::create([self, flying] {
-                                          if (Sprite* done = flying.get()) done->removeFromParent();
+    WeakRef<Node> home(source);
+    image->runAction(Sequence::create(DelayTime::create(kReturnSeconds), CallFunc::create([self, flying, home] {
+                                          Sprite* done = flying.get();
+                                          if (done) done->removeFromParent();
                                           DropView* view = self.get();
                                           if (!view) return;
-                                          if (view->getDropingView() == flying.get()) view->setDropingView(nullptr);
-                                          if (Node* back = view->getDropNode()) setSourceShown(view, back, true);
+                                          Node* back = home.get();
+                                          if (view->getDropingView() && view->getDropingView() != done) {
+                                              // A drag begun meanwhile keeps its own source and picture.
+                                              if (back && back != view->getDropNode()) setSourceShown(view, back, true);
+                                              return;
+                                          }
+                                          view->setDropingView(nullptr);
+                                          if (back) setSourceShown(view, back, true);
                                           view->setDropNode(nullptr);
                                       }))
                          .get());

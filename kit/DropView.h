@@ -3,7 +3,9 @@
 // The node in the scene never moves: a copy of it (or a substitute picture)
 // named "drop_view" rides on the effect layer, follows the finger, and at the
 // end flies home while it fades, or is thrown off the screen to the left when
-// the subclass used the source up (source opacity 0). The subclass's touch
+// the subclass used the source up (source opacity 0). A copy the subclass hid
+// because the drop did its job flies as "drop_done", so that the next drag
+// can start during its flight. The subclass's touch
 // handlers call onDropBegin, onDropMove and onDropEnd in that order and decide
 // themselves whether a drop did its job.
 
@@ -44,6 +46,9 @@ public:
 
     // How long the return flight takes.
     static constexpr double kReturnSeconds = 0.3;
+    // The name of a copy flying off hidden after a drop that did its job; only a copy named "drop_view" holds
+    // other touches up.
+    static constexpr const char* kDoneName = "drop_done";
 
 protected:
     // The picture handed to onDropBegin or a copy of the source two levels deep.

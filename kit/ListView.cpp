@@ -202,8 +202,8 @@ bool ListView::onTouchBegan(Touch* touch, Event*) {
 
 bool ListView::dragOutGesture(Touch* touch) const {
     ListIconView* icon = touchedIcon_.get();
-    // A copy still flying home from the last drag keeps the list to scrolling.
-    if (!IsDroped || !icon || icon->isSpent() || icon->getIconNum() < 0 || getDropNode()) return false;
+    // A copy still flying from the last drag does not hold the next one up.
+    if (!IsDroped || !icon || icon->isSpent() || icon->getIconNum() < 0) return false;
     Vec2 moved = touch->getLocation() - touchStart_;
     float across = direction_ == LIST_VERTICAL ? moved.x : moved.y;
     return std::fabs(across) > kDragOutDistance * uiScale();

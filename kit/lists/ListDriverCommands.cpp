@@ -76,7 +76,8 @@ bool listDrop(Driver& d, const Args& a, std::string& error) {
     Node* image = draggedImage();
     if (!image) {
         d.touchUp(finger);
-        error = "moving " + a[0] + " out of its list picked nothing up (locked, spent, hidden, or a copy still flying)";
+        error = "moving " + a[0] +
+                " out of its list picked nothing up (locked, spent, hidden, or a missed drop flying home)";
         return false;
     }
     const Vec2 factors(DecorationListView::kWorkA, DecorationListView::kWorkB);

@@ -30,11 +30,19 @@ public:
         addChild(tool.get());
         this->tool = tool.get();
         this->shadow = shadow.get();
+        auto other = Sprite::create("probe/other.png");
+        other->setName("other");
+        other->setPosition(500, 300);
+        addChild(other.get());
+        this->other = other.get();
     }
     bool onTouchBegan(Touch* touch, Event*) override {
         ++touchesBegun;
-        if (!getIsClickNode(tool, touch->getLocation())) return false;
-        setDropNode(tool);
+        Sprite* picked = getIsClickNode(tool, touch->getLocation())    ? tool
+                         : getIsClickNode(other, touch->getLocation()) ? other
+                                                                       : nullptr;
+        if (!picked) return false;
+        setDropNode(picked);
         onDropBegin(touch, {.image = imagePath, .rotation = rotation, .scale = 1.2f, .trail = withTrail});
         return true;
     }
@@ -47,6 +55,7 @@ public:
 
     Sprite* tool = nullptr;
     Sprite* shadow = nullptr;
+    Sprite* other = nullptr;  // a second thing to carry
     int touchesBegun = 0;
     std::string imagePath;
     float rotation = 0;
@@ -64,7 +73,9 @@ protected:
         view = BaseView::createView<ProbeDropView>();
         MainLayer::getInstance()->addUINode(view.get());
     }
-    Sprite* image() const { return dynamic_cast<Sprite*>(EffectLayer::getInstance()->getChildByName("drop_view")); }
+    Sprite* image(const char* name = "drop_view") const {
+        return dynamic_cast<Sprite*>(EffectLayer::getInstance()->getChildByName(name));
+    }
     // Press on the tool and carry it to `to`.
     void carryTo(Vec2 to) {
         down(view->tool->getPosition());
@@ -129,11 +140,12 @@ TEST_F(Drop, AUsedUpSourceThrowsTheHiddenPictureAWindowWidthToTheLeft) {
     image()->setVisible(false);
     up({700, 500});
     frames(17);
-    ASSERT_TRUE(image());
-    EXPECT_NEAR(image()->getPositionX(), 700 - 1024.0f * 17 / 18, 1.0f);
-    EXPECT_FLOAT_EQ(image()->getPositionY(), 500);
+    Sprite* thrown = image(DropView::kDoneName);
+    ASSERT_TRUE(thrown);
+    EXPECT_NEAR(thrown->getPositionX(), 700 - 1024.0f * 17 / 18, 1.0f);
+    EXPECT_FLOAT_EQ(thrown->getPositionY(), 500);
     frames(1);
-    EXPECT_FALSE(image());
+    EXPECT_FALSE(image(DropView::kDoneName));
     EXPECT_TRUE(view->tool->isVisible());
     EXPECT_EQ(view->tool->getOpacity(), 0) << "shown again, but still nothing to see";
 }
@@ -150,6 +162,32 @@ TEST_F(Drop, TheEffectLayerSwallowsANewTouchUntilThePictureIsGone) {
     down(view->tool->getPosition(), 2);
     EXPECT_EQ(view->touchesBegun, before + 1);
     EXPECT_TRUE(image()) << "a new drag begins once the last picture is gone";
+}
+
+// The picture of a drop that did its job (hidden by the view) flies off unseen: a new touch is not swallowed for
+// it, and its end leaves the new drag's source and picture alone.
+TEST_F(Drop, ADropThatDidItsJobLetsTheNextDragBeginDuringItsFlight) {
+    carryTo({700, 500});
+    image()->setVisible(false);
+    up({700, 500});
+    EXPECT_FALSE(image()) << "no longer the dragged picture";
+    ASSERT_TRUE(image(DropView::kDoneName));
+    int before = view->touchesBegun;
+    down(view->other->getPosition(), 1);
+    EXPECT_EQ(view->touchesBegun, before + 1);
+    Sprite* next = image();
+    ASSERT_TRUE(next) << "a new drag at once";
+    frames(20);
+    EXPECT_FALSE(image(DropView::kDoneName)) << "the old picture's flight is over";
+    EXPECT_TRUE(view->tool->isVisible()) << "its own source is back";
+    EXPECT_EQ(image(), next);
+    EXPECT_EQ(view->getDropingView(), next);
+    EXPECT_EQ(view->getDropNode(), view->other);
+    EXPECT_FALSE(view->other->isVisible()) << "still carried";
+    up(view->other->getPosition(), 1);
+    wait(0.35);
+    EXPECT_TRUE(view->other->isVisible());
+    EXPECT_FALSE(view->getDropNode());
 }
 
 TEST_F(Drop, TheMovingHandHidesDuringTheDragAndReturnsAtTheStartOfTheFlight) {

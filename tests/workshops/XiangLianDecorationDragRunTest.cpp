@@ -43,3 +43,36 @@ TEST(XiangLianDecorationDragRun, FiveDragsAimedAtTheFiveSlotsInAnyOrderFillThemA
     }
     fs::remove_all(folder);
 }
+
+namespace {
+
+std::string lineOf(const std::string& output, const std::string& head) {
+    size_t at = output.find(head);
+    return at == std::string::npos ? "" : output.substr(at, output.find('\n', at) - at);
+}
+
+}  // namespace
+
+// A child places one shell and reaches for the next at once: the placed shell's copy is still flying back to the
+// list, hidden, and must neither swallow the new touch nor take the new drag's shell from under the finger.
+TEST(XiangLianDecorationDragRun, ASecondDragStartedWhileThePlacedOnesCopyFliesIsPlacedToo) {
+    fs::path folder = fs::temp_directory_path() / ("trinketta_decoration_quick_" + std::to_string(::getpid()));
+    // list-drop takes 12 frames, well inside the 0.3 s flight.
+    std::string script = scriptBefore("tap-node icon_zhuangban_xianglian_bieke#1") +
+                         "list-drop icon_zhuangban_xianglian_bieke#1 lian#1/zhuangshi#1\n"
+                         "list-drop icon_zhuangban_xianglian_bieke#2 lian#1/zhuangshi#2\n"
+                         "wait 0.5\n"
+                         "print node lian#1/zhuangshi#2\n"
+                         "print node icon_zhuangban_xianglian_bieke#1\n"
+                         "print node icon_zhuangban_xianglian_bieke#2\n";
+    ShellRun run = playScript(script, folder);
+    fs::remove_all(folder);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(lineOf(run.output, "node lian#1/zhuangshi#2 ").find("opacity=255"), std::string::npos) << run.output;
+    for (const char* icon : {"1", "2"})
+        EXPECT_NE(
+            lineOf(run.output, std::string("node icon_zhuangban_xianglian_bieke#") + icon + " ").find("visible=1"),
+            std::string::npos)
+            << "icon " << icon << " shows again\n"
+            << run.output;
+}

@@ -54,6 +54,8 @@ struct WorkshopTool {
     // "": the carried picture grows to 1.2 times the tool; else it keeps this node's x scale (the base in the oven
     // comes out at the size it has in there).
     const char* scaleOf = "";
+    // Above 0, the carried picture grows to this much of the tool instead of 1.2 (the brooch's blower shrinks to 0.8).
+    float scale = 0;
 };
 
 // What the step machine sees of one row; StepRow wraps a step kind in it.

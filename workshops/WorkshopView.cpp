@@ -109,7 +109,8 @@ bool WorkshopView::onTouchBegan(Touch* touch, Event*) {
     grabbedStep_ = getStep();
     setDropNode(carried);
     Node* scaleOf = *tool->scaleOf ? part(tool->scaleOf) : nullptr;
-    onDropBegin(touch, {.image = tool->image, .scale = scaleOf ? scaleOf->getScaleX() : kDragScale});
+    float grows = scaleOf ? scaleOf->getScaleX() : tool->scale > 0 ? tool->scale : kDragScale;
+    onDropBegin(touch, {.image = tool->image, .scale = grows});
     if (Sprite* image = getDropingView(); image && tool->ownAnchor) image->setAnchorPoint(carried->getAnchorPoint());
     r->picked(*this);
     return true;

@@ -17,6 +17,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/studio/SceneReader.h"
 #include "host/RewardVideoManager.h"
+#include "kit/NodePlace.h"
 #include "kit/pickers/Pickers.h"
 #include "state/DataManager.h"
 #include "workshops/WorkshopStage.h"
@@ -220,6 +221,16 @@ TEST_F(XiongZhen, TheOpenDoorClosesFromTheOpeningItShuts) {
     EXPECT_EQ(view->getStep(), XIONGZHEN_CLOSE_DOOR) << "the dial beside the door";
     tap(opening);
     EXPECT_EQ(view->getStep(), XIONGZHEN_DOOR_CLOSING);
+}
+
+// The blower is a big tool: in the hand it shrinks to 0.8 of its size rather than growing like the others.
+TEST_F(XiongZhen, TheBlowerIsCarriedAtFourFifthsOfItsSize) {
+    ASSERT_NO_FATAL_FAILURE(playTo(XIONGZHEN_DRY));
+    float lying = at("tool/hongganji")->getScaleX() * kit::designScale();
+    ASSERT_TRUE(pick("tool/hongganji"));
+    wait(0.6);  // popped to its carried size
+    EXPECT_FLOAT_EQ(carried()->getScaleX() / lying, 0.8f);
+    letGo();
 }
 
 TEST_F(XiongZhen, SandingTakes51MovesAndBurstsOnceAtTheLast) {

@@ -41,6 +41,8 @@ constexpr int kBlinks = 4;
 constexpr float kAsideX = 200, kMiddleX = 512, kAsideScale = 0.5f, kOvenAt = 200, kOffLeft = -1024, kOffRight = 1024;
 constexpr float kDoorShut = 0.7f, kDoorOpen = -0.1f, kDialHot = 180;
 const Vec2 kCarry{-0.3f, 0.3f}, kBlower{-0.39f, 0.3f};
+// The blower is held at its handle and shrinks in the hand: it is a big tool over a small base.
+const WorkshopTool kBlowerTool{.pick = "tool/hongganji", .work = kBlower, .ownAnchor = true, .scale = 0.8f};
 constexpr const char* kBakeLoop = "ygt_5/kaoxiang.mp3";
 
 // The door lying open is a thin strip under the chamber, yet a player takes the opening it closes over for the door
@@ -124,7 +126,7 @@ const StepTable& XiongZhenView::steps() const {
                                  .next = XIONGZHEN_DRY},
                                 &V::quench}},
         {XIONGZHEN_DRY,
-         EnterFirst<V, BlowDrops>{{.tool = {"tool/hongganji", "", "", kBlower, true},
+         EnterFirst<V, BlowDrops>{{.tool = kBlowerTool,
                                    .drops = "shui",
                                    .gauge = "jindu",
                                    .loop = "chuifengji.mp3",

@@ -223,6 +223,14 @@ TEST_F(XiongZhen, TheOpenDoorClosesFromTheOpeningItShuts) {
     EXPECT_EQ(view->getStep(), XIONGZHEN_DOOR_CLOSING);
 }
 
+// The drops are faded out for most of their drip; when the blower comes in, the child sees every one of them.
+TEST_F(XiongZhen, EveryDropIsInSightWhenTheBlowerComesIn) {
+    ASSERT_NO_FATAL_FAILURE(playTo(XIONGZHEN_DRY, false));
+    wait(0.5);  // the blower flies in
+    for (const auto& drop : at("shui")->getChildren())
+        EXPECT_GT(drop->getOpacity(), 150) << "drop " << drop->getTag();
+}
+
 // The blower is a big tool: in the hand it shrinks to 0.8 of its size rather than growing like the others.
 TEST_F(XiongZhen, TheBlowerIsCarriedAtFourFifthsOfItsSize) {
     ASSERT_NO_FATAL_FAILURE(playTo(XIONGZHEN_DRY));

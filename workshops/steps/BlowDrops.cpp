@@ -35,12 +35,26 @@ std::vector<Resting>& restingPlaces() {
     return places;
 }
 
+const Resting* restingOf(const Node& drop) {
+    auto& places = restingPlaces();
+    auto rest = std::find_if(places.begin(), places.end(), [&](const Resting& r) { return r.drop.get() == &drop; });
+    return rest == places.end() ? nullptr : &*rest;
+}
+
+// Runs down from `place` while it fades out, waits, and shows at `place` again, for ever.
+void drip(Node* drop, Vec2 place) {
+    auto run = Spawn::create(MoveTo::create(kDripSeconds, place - Vec2(0, kDrip)), FadeTo::create(kDripSeconds, 0));
+    auto back = CallFunc::create([drop, place] {
+        drop->setPosition(place);
+        drop->setOpacity(255);
+    });
+    drop->runAction(RepeatForever::create(Sequence::create(run, DelayTime::create(kDripSeconds), back).get()).get());
+}
+
 // The trickle of a drop, in its parent's space: from its place down to where it fades, grown by half its size.
 Rect trickle(const Node& drop) {
     Rect box = drop.getBoundingBox();
-    auto& places = restingPlaces();
-    auto rest = std::find_if(places.begin(), places.end(), [&](const Resting& r) { return r.drop.get() == &drop; });
-    if (rest != places.end()) {
+    if (const Resting* rest = restingOf(drop)) {
         Vec2 up = rest->place - drop.getPosition();
         box = Rect(box.minX() + up.x, box.minY() + up.y - kDrip, box.size.width, box.size.height + kDrip);
     }
@@ -63,15 +77,20 @@ void startDripping(Node* drops) {
     places.erase(std::remove_if(places.begin(), places.end(), [](const Resting& r) { return !r.drop.get(); }),
                  places.end());
     for (const auto& drop : drops->getChildren()) {
-        Vec2 place = drop->getPosition();
-        places.push_back({drop.get(), place});
-        auto run = Spawn::create(MoveTo::create(kDripSeconds, place - Vec2(0, kDrip)), FadeTo::create(kDripSeconds, 0));
-        auto back = CallFunc::create([node = drop.get(), place] {
-            node->setPosition(place);
-            node->setOpacity(255);
-        });
-        drop->runAction(
-            RepeatForever::create(Sequence::create(run, DelayTime::create(kDripSeconds), back).get()).get());
+        places.push_back({drop.get(), drop->getPosition()});
+        drip(drop.get(), drop->getPosition());
+    }
+}
+
+void restartDripping(Node* drops) {
+    if (!drops) return;
+    for (const auto& drop : drops->getChildren()) {
+        const Resting* rest = restingOf(*drop);
+        if (!rest || !dropWaits(drop.get())) continue;
+        drop->stopAllActions();
+        drop->setPosition(rest->place);
+        drop->setOpacity(255);
+        drip(drop.get(), rest->place);
     }
 }
 
@@ -86,6 +105,8 @@ float dropsGonePercent(const Node* drops) {
 }  // namespace workshop
 
 void BlowDrops::enter(WorkshopView& shop) const {
+    // The drops spend most of their time faded out: the step opens with all of them in sight.
+    workshop::restartDripping(shop.part(drops));
     workshop::bringTool(shop, tool.pick);
     if (*gauge) workshop::showGauge(shop, gauge);
 }

@@ -35,6 +35,8 @@ inline bool dropWaits(const eng::Node* drop) { return drop->getTag() >= 2; }
 // Every child of `drops` runs down 100 below its place fading out in 1.5 s, waits 1.5 s and shows at its place
 // again, for ever.
 void startDripping(eng::Node* drops);
+// Every waiting drop of `drops` that drips starts again from its place, in full sight.
+void restartDripping(eng::Node* drops);
 // Share of the drops blown away, in percent.
 float dropsGonePercent(const eng::Node* drops);
 }  // namespace workshop

@@ -4,6 +4,10 @@
 #include <sstream>
 #include <thread>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 #include "engine/base/Log.h"
 #include "engine/driver/Driver.h"
 #include "engine/network/HttpClient.h"
@@ -30,7 +34,12 @@ size_t waitForAnswers(double limit) {
         Director::getInstance()->drainMainThreadTasks();
         size_t pending = pendingRequests();
         if (pending == 0 || std::chrono::steady_clock::now() >= deadline) return pending;
+#ifdef __EMSCRIPTEN__
+        // The page's fetches answer only while the script lets the page run (ASYNCIFY).
+        emscripten_sleep(2);
+#else
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
+#endif
     }
 }
 

@@ -25,6 +25,13 @@ constexpr double kLastRetry = 30;
 constexpr int kMaxJsonDepth = 16;
 constexpr std::array<int, 6> kFirstBadges{1, 6, 10, 20, 30, 40};
 
+// 0.5 s after the first failure, doubling up to 30 s.
+double backoffSeconds(int failures) {
+    return std::min(kLastRetry, kFirstRetry * std::ldexp(1.0, std::max(0, failures - 1)));
+}
+
+double now() { return eng::Director::getInstance()->getTotalTime(); }
+
 std::string packageName(const std::string& link) {
     size_t eq = link.find('=');
     return eq == std::string::npos ? link : link.substr(eq + 1);
@@ -78,6 +85,7 @@ void AppManager::resetRun() {
     randomPick_ = std::rand() % 6;
     isFirst_ = true;
     iconsInFlight_.clear();
+    iconRetries_.clear();
     listsInFlight_.clear();
     warnedNoServer_ = false;
     if (eng::Director* director = eng::Director::peekInstance()) director->getScheduler()->unscheduleAllForTarget(this);
@@ -128,8 +136,13 @@ AppManager::AppList* AppManager::listForTag(const std::string& tag) {
 
 double AppManager::getRetryDelay(const std::string& tag) const {
     for (const AppList& list : lists_)
-        if (tag == list.tag) return std::min(kLastRetry, kFirstRetry * std::ldexp(1.0, std::max(0, list.failures - 1)));
+        if (tag == list.tag) return backoffSeconds(list.failures);
     return 0;
+}
+
+double AppManager::getIconRetryDelay(const std::string& iconTag) const {
+    auto it = iconRetries_.find(iconTag);
+    return it == iconRetries_.end() ? 0 : backoffSeconds(it->second.failures);
 }
 
 // Offline, asking again at once would mean a request every frame for ever.
@@ -267,6 +280,9 @@ void AppManager::requestIcon(ListId id, int index) {
     if (index < 0 || index >= static_cast<int>(apps.size()) || apps[index].icon) return;
     std::string tag = lists_[id].iconPrefix + apps[index].app_name;
     if (ishadValueFromVector(iconsInFlight_, tag)) return;
+    // A server that lost its icons would otherwise be asked every frame for ever.
+    auto retry = iconRetries_.find(tag);
+    if (retry != iconRetries_.end() && now() < retry->second.notBefore) return;
     // Counted as in flight either way: a refused address is not tried again this run.
     iconsInFlight_.push_back(tag);
     if (!eng::isWebUrl(apps[index].app_image)) {
@@ -280,9 +296,13 @@ void AppManager::onResponseCallbackApp(const eng::HttpResponse& response) {
     if (!response.succeed) {
         iconsInFlight_.erase(std::remove(iconsInFlight_.begin(), iconsInFlight_.end(), response.tag),
                              iconsInFlight_.end());
+        IconRetry& retry = iconRetries_[response.tag];
+        ++retry.failures;
+        retry.notBefore = now() + backoffSeconds(retry.failures);
         eng::log("http fail: %s", response.errorText.c_str());
         return;
     }
+    iconRetries_.erase(response.tag);
     eng::Image picture = eng::decodePicture(response.body);
     if (picture.empty()) {
         eng::log("AppList : icon %s is not a picture; the entry keeps waiting", response.tag.c_str());

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,8 @@ public:
 
     // A failed list request waits this long before the next one: 0.5 s doubling to 30 s.
     double getRetryDelay(const std::string& tag) const;
+    // A failed icon is not asked for again before this much time has passed, growing the same way.
+    double getIconRetryDelay(const std::string& iconTag) const;
     // Forgets everything, as a new run would (the tests start each case from here).
     void resetRun();
 
@@ -96,6 +99,11 @@ private:
     int randomPick_ = 0;
     bool isFirst_ = true;
     std::vector<std::string> iconsInFlight_;
+    struct IconRetry {
+        int failures = 0;
+        double notBefore = 0;  // the engine clock's total time
+    };
+    std::map<std::string, IconRetry> iconRetries_;
     std::vector<std::string> listsInFlight_;
     std::string server_;
     bool warnedNoServer_ = false;

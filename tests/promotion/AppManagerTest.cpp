@@ -161,6 +161,7 @@ TEST_F(AppManagerTest, AnIconFailureThenSuccessStoresTheIconOnceInEveryMatchingE
     ASSERT_EQ(sentWithTag("huobao_Same"), 1);
     apps()->onResponseCallbackApp(failed("huobao_Same"));
     EXPECT_FALSE(apps()->getHuoBaoApps()[0].icon);
+    frames(31);  // a failed icon waits half a second
     apps()->addPngHttp3(1);
     ASSERT_EQ(sentWithTag("huobao_Same"), 2);
     eng::HttpResponse picture = ok("huobao_Same", "");
@@ -187,7 +188,31 @@ TEST_F(AppManagerTest, TheIconDriverFetchesExitIconsFirstEachListFromItsEnd) {
     EXPECT_EQ(sent_.size(), 1u) << "an icon in flight is not asked for again";
     apps()->onResponseCallbackApp(failed("tuichu_E1"));
     frames(2);
+    EXPECT_EQ(sent_.size(), 1u) << "the failed icon waits, and the ones behind it with it";
+    frames(30);
     EXPECT_EQ(sent_.back().tag, "tuichu_E1");
+}
+
+// Lists in, then the server loses its icons: each is asked for after a growing
+// pause, not at every step of the icon driver.
+TEST_F(AppManagerTest, FailedIconsAreAskedForAgainAfterAGrowingPause) {
+    loadAll(answer({app("E", "id=e")}), answer({app("N", "id=n")}), answer({app("H", "id=h")}));
+    int requests = 0;
+    for (int frame = 0; frame < 3600; ++frame) {
+        std::vector<eng::HttpRequest> pending;
+        pending.swap(sent_);
+        for (auto& r : pending) {
+            ++requests;
+            apps()->onResponseCallbackApp(failed(r.tag));
+        }
+        apps()->addPngHttp(0);  // a panel waiting for its slot asks too
+        frames(1);
+    }
+    // The exit icon blocks the rest of the driver's walk; the panel's new icon backs off alike.
+    EXPECT_LE(requests, 2 * 9);
+    EXPECT_GE(requests, 2 * 6);
+    EXPECT_DOUBLE_EQ(apps()->getIconRetryDelay("tuichu_E"), 30);
+    EXPECT_DOUBLE_EQ(apps()->getIconRetryDelay("huobao_H"), 0) << "never tried";
 }
 
 TEST_F(AppManagerTest, IconsAreFetchedOnlyFromWebAddresses) {

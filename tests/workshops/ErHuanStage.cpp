@@ -3,20 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/Layers.h"
-#include "engine/platform/FileUtils.h"
 #include "kit/lists/Lists.h"
 #include "kit/pickers/Pickers.h"
 
 using namespace eng;
-
-void ErHuanStage::SetUp() {
-    WorkshopStage::SetUp();
-    FileUtils* files = FileUtils::getInstance();
-    files->setResourceRoot(TRINKETTA_RESOURCES);
-    std::vector<std::string> paths = files->getSearchPaths();
-    for (const char* path : {"common", "sound", "particle"}) paths.push_back(path);
-    files->setSearchPaths(paths);
-}
 
 ErHuanView* ErHuanStage::open() {
     RefPtr<ErHuanView> made = BaseView::createView<ErHuanView>();

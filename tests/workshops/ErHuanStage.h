@@ -5,10 +5,8 @@
 #include "workshops/WorkshopStage.h"
 #include "workshops/erhuan/ErHuanView.h"
 
-class ErHuanStage : public WorkshopStage {
+class ErHuanStage : public BuiltWorkshopStage {
 protected:
-    void SetUp() override;
-
     // A fresh earrings workshop in the main layer, as the scene manager makes it.
     ErHuanView* open();
     // Plays from the start up to the first moment of `step` with the choices below.

@@ -1,20 +1,10 @@
 #include "workshops/ShouZhuoStage.h"
 
 #include "app/Layers.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/studio/SceneReader.h"
 #include "engine/widgets/ProgressBar.h"
-#include "host/RewardVideoManager.h"
 #include "kit/pickers/Pickers.h"
 
 using namespace eng;
-
-void ShouZhuoStage::SetUp() {
-    EffectStage::SetUp();
-    FileUtils::getInstance()->setResourceRoot(TRINKETTA_RESOURCES);
-    SceneReader::purgeCache();
-    RewardVideoManager::getInstance()->reset();
-}
 
 ShouZhuoView* ShouZhuoStage::open() {
     RefPtr<ShouZhuoView> made = BaseView::createView<ShouZhuoView>();

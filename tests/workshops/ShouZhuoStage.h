@@ -8,10 +8,8 @@
 #include "workshops/WorkshopStage.h"
 #include "workshops/shouzhuo/ShouZhuoView.h"
 
-class ShouZhuoStage : public WorkshopStage {
+class ShouZhuoStage : public BuiltWorkshopStage {
 protected:
-    void SetUp() override;
-
     // A fresh bracelet workshop in the main layer, as the scene manager makes it.
     ShouZhuoView* open();
     // Plays from the start up to the first moment of `step` (tools brought in), with `mould` chosen.

@@ -25,7 +25,7 @@ names=("$@")
 
 dir="$root/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRINKETTA_FUZZ=ON \
-  -DTRINKETTA_TESTS=OFF -DTRINKETTA_BENCH=OFF > /dev/null
+  -DTRINKETTA_TESTS=OFF -DTRINKETTA_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON > /dev/null
 ninja -C "$dir" fuzzers > /dev/null
 
 seeds() {

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     AppManager* apps = AppManager::getInstance();
     apps->resetRun();
     apps->setServer("http://promo.test");
-    apps->setSender([](eng::HttpRequest) {});
+    apps->setSender([](const eng::HttpRequest&) {});
     DataManager::getInstance()->setAppList({"com.trinketta.sample.garden"});
     eng::HttpResponse r;
     r.succeed = true;

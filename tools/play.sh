@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Trinketta and starts it in a window. Without a display it plays a
-# whole order headless (the same script the tests play) and says where its
-# screenshots went.
+# whole order headless (the same script the tests play; with --ad-demo the
+# advertising demo's script) and says where its screenshots went.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/tools/setup.sh"
@@ -31,7 +31,11 @@ shots="$root/out/screenshots"
 data="$root/out/demo-data"
 rm -rf "$shots" "$data"
 mkdir -p "$shots"
-echo "play: no display found; playing a whole order headless"
-(cd "$shots" && SDL_AUDIODRIVER=dummy "$root/build/trinketta" --data-dir "$data" \
-  --script "$root/tests/scripts/whole_necklace_order.txt" "$@" > /dev/null)
+script="$root/tests/scripts/whole_necklace_order.txt" what="a whole order"
+for arg in "$@"; do
+  # The demo's advertisements cover the game and take every touch: its own script closes them.
+  if [[ "$arg" == --ad-demo ]]; then script="$root/tests/scripts/ad_demo.txt" what="the advertising demo"; fi
+done
+echo "play: no display found; playing $what headless"
+(cd "$shots" && SDL_AUDIODRIVER=dummy "$root/build/trinketta" --data-dir "$data" --script "$script" "$@" > /dev/null)
 echo "play: screenshots are in $shots"

@@ -13,6 +13,7 @@
 #include "host/SDKManager.h"
 #include "engine/text/Label.h"
 #include "privacy/PlainConsentLayout.h"
+#include "state/LabelTexts.h"
 #include "state/LanguageManager.h"
 #include "state/LocalManager.h"
 #include "state/SoundManager.h"
@@ -30,12 +31,9 @@ bool hasButtons(Node* ui) {
 
 // The dialog's words, from the table of the language chosen at launch: a
 // consent the parent cannot read is no consent. Layout texts stay when an id is missing.
-struct ConsentText {
-    const char* path;  // under "di"
-    const char* id;
-};
+// Paths under "di".
 // clang-format off
-constexpr ConsentText kConsentTexts[] = {
+constexpr LabelText kConsentTexts[] = {
     {"title", "yinsi_title"},
     {"text", "yinsi_text"},
     {"yinsi_lianjie/text", "yinsi_link"},
@@ -45,14 +43,9 @@ constexpr ConsentText kConsentTexts[] = {
 // clang-format on
 
 void translate(Node* board) {
-    LanguageManager* language = LanguageManager::getInstance();
-    for (const ConsentText& t : kConsentTexts) {
-        auto* label = dynamic_cast<Label*>(board->getChildByPath(t.path));
-        std::string text = language->getInfo(t.id);
-        if (label && !text.empty()) label->setString(text);
-    }
+    translateLabels(board, kConsentTexts);
     // Right-to-left readers get the answers mirrored, as their script runs.
-    if (language->getCurrentLanguage() == LANGUAGE_ALABOYU) {
+    if (LanguageManager::getInstance()->getCurrentLanguage() == LANGUAGE_ALABOYU) {
         Node* agree = board->getChildByName("agree");
         Node* disagree = board->getChildByName("disagree");
         if (agree && disagree) {

@@ -13,7 +13,7 @@
 #include "host/SDKManager.h"
 #include "promotion/MoreGamesPanel.h"
 #include "promotion/PromotedSlot.h"
-#include "state/LanguageManager.h"
+#include "state/LabelTexts.h"
 
 using namespace eng;
 
@@ -23,24 +23,11 @@ constexpr const char* kLoadingNode = "loading_node";
 constexpr int kSlotsShown = 3;
 
 // The board's words in the player's language; the layout's own stay when an id is missing.
-struct BoardText {
-    const char* path;
-    const char* id;
-};
-constexpr BoardText kBoardTexts[] = {
+constexpr LabelText kBoardTexts[] = {
     {"title", "tuichu_title"},
     {"tuichu/text", "tuichu_btn_exit"},
     {"more_apps/text", "tuichu_btn_more"},
 };
-
-void translate(Node* ui) {
-    LanguageManager* language = LanguageManager::getInstance();
-    for (const BoardText& t : kBoardTexts) {
-        auto* label = dynamic_cast<Label*>(ui->getChildByPath(t.path));
-        std::string text = language->getInfo(t.id);
-        if (label && !text.empty()) label->setString(text);
-    }
-}
 
 // The views whose presence keeps the banner away.
 bool coversTheBanner(Node* parent) {
@@ -84,7 +71,7 @@ void TuiChuView::onRun() {
     }
     setUINode(ui.get());
     addChild(ui.get());
-    translate(ui.get());
+    translateLabels(ui.get(), kBoardTexts);
 
     Node* gengduo = ui->getChildByName("gengduo");
     RefPtr<Node> loading = Node::create();

@@ -15,6 +15,7 @@
 #include "engine/text/Label.h"
 #include "host/HostBridge.h"
 #include "host/NativeCallbacks.h"
+#include "state/LanguageManager.h"
 
 using namespace eng;
 
@@ -41,6 +42,15 @@ RefPtr<Label> text(const std::string& words, float size, Color4B ink) {
     RefPtr<Label> label = Label::create(words, size);
     label->setTextColor(ink);
     return label;
+}
+
+// The small advertisement mark in the player's language, reading on from `left`.
+RefPtr<Label> adMark(float size, Vec2 left) {
+    std::string words = LanguageManager::getInstance()->getInfo("ad_demo_tag");
+    RefPtr<Label> mark = text(words.empty() ? "AD" : words, size, kTag);
+    mark->setAnchorPoint(Vec2(0, 0.5f));
+    mark->setPosition(left);
+    return mark;
 }
 
 // A picture scaled to `height` pixels high.
@@ -130,9 +140,7 @@ void AdDemo::placeBanner() {
     RefPtr<Label> name = text("Trinketta", h * 0.42f, kInk);
     name->setPosition(win.width / 2, h / 2);
     strip->addChild(name.get());
-    RefPtr<Label> tag = text("AD", h * 0.3f, kTag);
-    tag->setPosition(h * 1.6f, h / 2);
-    strip->addChild(tag.get());
+    strip->addChild(adMark(h * 0.3f, Vec2(h * 1.3f, h / 2)).get());
     RefPtr<Sprite> cross = picture(kClose, h * 0.6f);
     cross->setName("close");
     cross->setPosition(win.width - h * 0.6f, h / 2);
@@ -188,9 +196,7 @@ void AdDemo::show(Kind kind) {
     RefPtr<Label> name = text("Trinketta", 44 * u, kInk);
     name->setPosition(win.width / 2, win.height * 0.22f);
     screen->addChild(name.get());
-    RefPtr<Label> tag = text("AD", 30 * u, kTag);
-    tag->setPosition(60 * u, win.height - 44 * u);
-    screen->addChild(tag.get());
+    screen->addChild(adMark(30 * u, Vec2(40 * u, win.height - 44 * u)).get());
     RefPtr<Label> count = text(std::to_string(left_), 40 * u, kInk);
     count->setName("countdown");
     count->setPosition(win.width - 60 * u, win.height - 50 * u);

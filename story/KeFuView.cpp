@@ -3,11 +3,18 @@
 #include "app/Layers.h"
 #include "app/ReaderManager.h"
 #include "kit/EffectManager.h"
+#include "state/LabelTexts.h"
 
 using namespace eng;
 
 namespace {
 constexpr float kButtonScale = 0.7f;
+// The panel's words in the player's language; the address is the same in every one.
+constexpr LabelText kPanelTexts[] = {
+    {"bg/title", "kefu_title"},
+    {"bg/hours", "kefu_hours"},
+    {"bg/answer", "kefu_answer"},
+};
 }  // namespace
 
 void KeFuBtnView::onRun() {
@@ -39,6 +46,7 @@ void KeFuView::onRun() {
     addGrayLayer();
     RefPtr<Node> ui = ReaderManager::getInstance()->getNodeFromStudio("kefu/kefu_heng.csb", {ALIGN_CENTER, SCALE_FIT});
     if (!ui) return;
+    translateLabels(ui.get(), kPanelTexts);
     setUINode(ui.get());
     addChild(ui.get());
 }

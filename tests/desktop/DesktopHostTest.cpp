@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,8 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/text/Label.h"
 #include "engine/storage/UserDefault.h"
 #include "state/LanguageManager.h"
 
@@ -244,6 +247,26 @@ TEST_F(DesktopHostNoticeTest, ThePlayerIsToldWhereTheScreenshotWentInTheirLangua
     speak(LANGUAGE_DEYU);
     host.callVoid("savePrintScreen");
     EXPECT_EQ(told_, (std::vector<std::string>{"Picture saved in " + folder, "Bild gespeichert in " + folder}));
+}
+
+TEST_F(DesktopHostNoticeTest, TheDemoAdvertisementIsMarkedInThePlayersLanguage) {
+    speak(LANGUAGE_DEYU);
+    auto scene = eng::Scene::create();
+    eng::Director::getInstance()->runWithScene(scene.get());
+    AdDemo ads;
+    MethodTableHost table;
+    ads.addTo(table);
+    table.callVoid("onAllInit");
+    eng::Director::getInstance()->getScheduler()->update(AdDemo::kInterstitialLoads + 0.1f);
+    nextFrame();
+    table.callVoid("showInterstitial");
+    eng::Node* screen = scene->getChildByName("ad_demo_interstitial");
+    ASSERT_TRUE(screen);
+    std::vector<std::string> words;
+    for (const auto& child : screen->getChildren())
+        if (auto* label = dynamic_cast<eng::Label*>(child.get())) words.push_back(label->getString());
+    EXPECT_NE(std::find(words.begin(), words.end(), "Anzeige"), words.end());
+    EXPECT_EQ(std::find(words.begin(), words.end(), "AD"), words.end());
 }
 
 TEST_F(DesktopHostNoticeTest, AnEmailIsReportedOpenOnlyWhenTheHelperSucceeded) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -235,11 +236,17 @@ TEST_F(ResourceCheck, NamesBuiltAtRunTimeExist) {
 }
 
 TEST_F(ResourceCheck, LanguageTablesHoldEveryText) {
+    // The story's texts, and every text the English table holds.
+    std::vector<std::string> ids = kTextIds;
+    for (const auto& entry : eng::Plist::loadArrayOfDicts("language/language_yingyu.xml"))
+        if (auto i = entry.find("id"); i != entry.end() && std::find(ids.begin(), ids.end(), i->second) == ids.end())
+            ids.push_back(i->second);
+    EXPECT_GT(ids.size(), kTextIds.size()) << "the English table holds more than the story";
     for (const auto& word : kLanguageWords) {
         const std::string file = "language/language_" + word + ".xml";
         auto table = eng::Plist::loadArrayOfDicts(file);
         ASSERT_FALSE(table.empty()) << file << " is missing or empty";
-        for (const auto& id : kTextIds) {
+        for (const auto& id : ids) {
             bool found = false;
             for (const auto& entry : table) {
                 auto i = entry.find("id"), info = entry.find("info");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/UserDefault.h"
+#include "engine/text/Label.h"
+#include "state/LanguageManager.h"
 #include "story/KeFuView.h"
 #include "story/PingFenView.h"
 #include "story/StoryFixture.h"
@@ -91,6 +93,19 @@ TEST_F(ServicePanel, OpensFromTheTitleAndTakesEveryTouchUntilClosed) {
     tapNode(start);
     wait(2.2);
     EXPECT_EQ(scene(), SCENE_JUQING) << "the title works again";
+}
+
+TEST_F(ServicePanel, SpeaksThePlayersLanguageWhereTheTableHasTheWords) {
+    LanguageManager::getInstance()->setCurrentLanguage(LANGUAGE_DEYU);
+    enter(SCENE_HOME);
+    tapNode(find("kefu"));
+    wait(0.6);
+    ASSERT_TRUE(panel());
+    auto* title = dynamic_cast<Label*>(find("bg/title"));
+    auto* hours = dynamic_cast<Label*>(find("bg/hours"));
+    ASSERT_TRUE(title && hours);
+    EXPECT_EQ(title->getString(), "Wir helfen dir gern!");
+    EXPECT_EQ(hours->getString(), "Monday to Friday") << "words the table lacks stay as the layout has them";
 }
 
 TEST_F(ServicePanel, TheRateButtonOnTheTitleAlwaysLeadsToTheStore) {

@@ -14,11 +14,13 @@ FRAME = "apps/apps_kuang.png"
 NEW_SCALE = 0.72
 NEW_ROWS = ((540, 7), (395, 6))
 NEW_STEP = 128
-# The grid: rows of four, 220 design units apart, hanging below "gengduo".
+# The grid: rows of four, 220 design units apart, each hanging below its place
+# (row r at GRID_TOP - 220 r), so that the code's end marker, 220 per row below
+# GRID_TOP, is the bottom of the last row.
 ROW_H = 220
 ROW_X = (189.5, 404.5, 619.5, 834.5)
-ROW_SLOT_Y = 130
-GRID_TOP = 25
+ROW_SLOT_Y = -90
+GRID_TOP = 245
 
 
 def name_label(font, width):
@@ -52,16 +54,14 @@ def content():
              sprite("xin_title", "apps/apps_xin_title.png", (512, 630), title_label("New games")),
              new_section(),
              sprite("hot_title", "apps/apps_hot_title.png", (512, 275), title_label("Popular games")),
-             node("gengduo", position=[0, GRID_TOP], size=[1024, ROW_H]),
+             node("gengduo", position=[0, GRID_TOP]),
              size=[1024, 680]),
         node("end", position=[512, GRID_TOP]))
 
 
 def grid_row():
     slots = [slot(i + 1, (x, ROW_SLOT_Y), 1, 20, 200) for i, x in enumerate(ROW_X)]
-    doc = scene(node("gengduo", *slots, size=[1024, ROW_H]))
-    doc["root"]["size"] = [1024, ROW_H]
-    return doc
+    return scene(node("gengduo", *slots))
 
 
 def backdrop():

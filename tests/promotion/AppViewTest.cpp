@@ -46,6 +46,10 @@ TEST_F(AppViewTest, NineHotAppsMakeThreeRowsTheLastWithOneAppAndThreeHiddenSlots
     EXPECT_GT(centre(newSlot(0)).y, 400);
     view->getScrollView()->setContentOffset(view->getScrollView()->maxContainerOffset());
     EXPECT_NEAR(find("app_view/end")->convertToWorldSpace(Vec2()).y, 20, 0.5);
+    // ... and the last row's app sits just above it, its name between the two.
+    Rect lastApp = gridSlot(2, 0)->getWorldBoundingBox();
+    EXPECT_GT(lastApp.origin.y, 20 + 30);
+    EXPECT_LT(lastApp.origin.y, 20 + 90);
 }
 
 TEST_F(AppViewTest, RandomPickThreeBadgesNewSlotsOneThreeFiveAndTenAndTheHotIndicesTheirs) {

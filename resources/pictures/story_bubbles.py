@@ -20,7 +20,7 @@ TAIL = 0.3   # tail length, as a share of the body's height
 # width), which way it leans); the tail hangs below the body
 SPEECH = {
     "ygt_juqing/duihua.png": (540, 166, 0.2, -1),
-    "ygt_dianmian/duihua_guke.png": (420, 146, 0.8, 1),
+    "ygt_dianmian/duihua_guke.png": (420, 146, 0.68, 1),  # the body clear of the bar on a 4:3 screen
     "ygt_dianmian/duihua_dianzhang.png": (420, 146, 0.75, 1),
 }
 

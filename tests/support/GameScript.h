@@ -15,5 +15,6 @@ std::string scriptText(const std::string& scripts);
 // them when no line is.
 std::string scriptBefore(const std::string& before, const std::string& script = "whole_necklace_order.txt");
 
-// Runs `script` in `folder` (made when missing), where screenshots land too.
-ShellRun playScript(const std::string& script, const std::filesystem::path& folder);
+// Runs `script` in `folder` (made when missing), where screenshots land too;
+// `options` go to the game as they stand ("--size 2048x1536").
+ShellRun playScript(const std::string& script, const std::filesystem::path& folder, const std::string& options = "");

@@ -190,3 +190,22 @@ TEST_F(ExitDialog, ClosingItBringsTheBannerBackWhereTheScreenHasOne) {
         EXPECT_EQ(hostCallCount("showBanner"), shown + c.shown);
     }
 }
+
+TEST_F(ExitDialog, TheMoreGamesPanelOverItLeavesTheBannerToTheDialog) {
+    launch();
+    ScreenManager::getInstance()->changeScene(SCENE_DATING, false);
+    wait(0.1);
+    ASSERT_NE(openDialog(), nullptr);
+    wait(0.6);
+    size_t shown = hostCallCount("showBanner");
+    tapNode(find("tuichu_view/more_apps"));
+    ASSERT_EQ(countNamed("app_view"), 1);
+    wait(0.6);
+    tapNode(find("app_view/close_bar/close"));
+    wait(1);
+    EXPECT_EQ(countNamed("app_view"), 0);
+    EXPECT_EQ(hostCallCount("showBanner"), shown) << "the exit dialog is still open";
+    tapNode(find("tuichu_view/close"));
+    wait(0.6);
+    EXPECT_EQ(hostCallCount("showBanner"), shown + 1);
+}

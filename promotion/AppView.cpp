@@ -10,6 +10,7 @@
 #include "kit/EffectManager.h"
 #include "promotion/PanelCommon.h"
 #include "promotion/PromotedSlot.h"
+#include "state/LabelTexts.h"
 #include "state/SoundManager.h"
 
 using namespace eng;
@@ -23,6 +24,7 @@ constexpr double kFirstOpeningPause = 0.5;
 constexpr double kPollSeconds = 0.1;
 constexpr double kCloseSqueeze = 0.3;
 constexpr float kTapSlop = 20;
+constexpr LabelText kSectionTexts[] = {{"xin_title/title", "apps_new"}, {"hot_title/title", "apps_hot"}};
 
 bool hasChildNamed(const Node* parent, std::initializer_list<const char*> names) {
     if (!parent) return false;
@@ -120,10 +122,7 @@ void AppView::loadLayouts() {
     grid_ = gundong ? gundong->getChildByName("gengduo") : nullptr;
     if (newSlots_)
         for (const auto& slot : newSlots_->getChildren()) slot->setVisible(false);
-    if (gundong) {
-        promoted::setText(gundong->getChildByName("xin_title"), "title", "apps_new");
-        promoted::setText(gundong->getChildByName("hot_title"), "title", "apps_hot");
-    }
+    translateLabels(gundong, kSectionTexts);
 
     RefPtr<Sprite> spinner = promoted::makeSpinner();
     spinner->setScale(kSpinnerScale);

@@ -9,6 +9,7 @@
 #include "promotion/MoreGamesPanel.h"
 #include "promotion/PanelCommon.h"
 #include "promotion/PromotedSlot.h"
+#include "state/LabelTexts.h"
 
 using namespace eng;
 
@@ -17,6 +18,7 @@ constexpr float kSpinnerScale = 0.5f;
 constexpr uint8_t kSpinnerOpacity = 155;
 constexpr double kPollSeconds = 0.1;
 constexpr double kIconRetry = 0.01;
+constexpr LabelText kBoardTexts[] = {{"title_bg/title", "cai_title"}, {"btn_more/text", "cai_more"}};
 }  // namespace
 
 RefPtr<Node> CaiNiXiHuanView::make() { return BaseView::createView<CaiNiXiHuanView>(); }
@@ -48,9 +50,7 @@ void CaiNiXiHuanView::onRun() {
     if (ui) {
         setUINode(ui.get());
         addChild(ui.get());
-        Node* board = ui->getChildByName("bg");
-        promoted::setText(board ? board->getChildByName("title_bg") : nullptr, "title", "cai_title");
-        promoted::setText(board ? board->getChildByName("btn_more") : nullptr, "text", "cai_more");
+        translateLabels(ui->getChildByName("bg"), kBoardTexts);
         RefPtr<Sprite> spinner = promoted::makeSpinner();
         spinner->setScale(kSpinnerScale);
         spinner->setOpacity(kSpinnerOpacity);

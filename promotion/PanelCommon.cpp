@@ -5,8 +5,6 @@
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
 #include "engine/scene/Director.h"
-#include "engine/text/Label.h"
-#include "state/LanguageManager.h"
 
 using namespace eng;
 
@@ -43,11 +41,6 @@ void every(Node* owner, double seconds, int tag, std::function<void()> step) {
         RepeatForever::create(Sequence::create(DelayTime::create(seconds), CallFunc::create(std::move(step))));
     poll->setTag(tag);
     owner->runAction(poll);
-}
-
-void setText(Node* parent, const char* child, const char* textId) {
-    auto* label = dynamic_cast<Label*>(parent ? parent->getChildByName(child) : nullptr);
-    if (label) label->setString(LanguageManager::getInstance()->getInfo(textId));
 }
 
 }  // namespace promoted

@@ -1,6 +1,6 @@
 #pragma once
 // What the promotion panels share besides their slots: how they come and go,
-// the spinner following the slot that waits, short timed steps, and their words.
+// the spinner following the slot that waits, and short timed steps.
 
 #include <functional>
 
@@ -18,8 +18,5 @@ void moveSpinnerOnto(eng::Node* spinner, eng::Node* slot);
 void after(eng::Node* owner, double seconds, std::function<void()> step);
 // Runs `step` every `seconds` until the owner stops the action tagged `tag`.
 void every(eng::Node* owner, double seconds, int tag, std::function<void()> step);
-
-// The label `child` of `parent` shows the language text `textId`; nothing when either is missing.
-void setText(eng::Node* parent, const char* child, const char* textId);
 
 }  // namespace promoted

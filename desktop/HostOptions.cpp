@@ -92,9 +92,7 @@ void applyServerOptions(const HostOptions& options) {
 }
 
 bool installHost(const HostOptions& options, bool headless, std::string& error) {
-    std::string host = options.host;
-    if (host.empty()) host = (headless && !options.adDemo) || !options.answers.empty() ? "scripted" : "desktop";
-    if (host == "desktop") {
+    if (!wantsScriptedHost(options, headless)) {
         if (!options.answers.empty()) {
             error = "--host-answer needs the scripted host (--host scripted)";
             return false;
@@ -102,6 +100,10 @@ bool installHost(const HostOptions& options, bool headless, std::string& error) 
         installDesktopHost(options.adDemo);
         return true;
     }
+    return installScriptedHost(options, error);
+}
+
+bool installScriptedHost(const HostOptions& options, std::string& error) {
     if (options.adDemo) {
         error = "--ad-demo needs the desktop host";
         return false;
@@ -113,4 +115,9 @@ bool installHost(const HostOptions& options, bool headless, std::string& error) 
             return false;
         }
     return true;
+}
+
+bool wantsScriptedHost(const HostOptions& options, bool headless) {
+    if (!options.host.empty()) return options.host == "scripted";
+    return (headless && !options.adDemo) || !options.answers.empty();
 }

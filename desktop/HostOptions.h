@@ -30,3 +30,6 @@ void applyServerOptions(const HostOptions& options);
 // Installs the chosen host (the scripted one headless, the desktop one in a
 // window, unless said otherwise) and gives it the answers before the game starts.
 bool installHost(const HostOptions& options, bool headless, std::string& error);
+bool wantsScriptedHost(const HostOptions& options, bool headless);
+// The scripted host with the answers given (what installHost does when it chooses it).
+bool installScriptedHost(const HostOptions& options, std::string& error);

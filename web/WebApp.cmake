@@ -23,17 +23,23 @@ add_dependencies(trinketta_web_fonts trinketta_resources)
 add_dependencies(trinketta trinketta_web_fonts)
 
 target_link_options(trinketta PRIVATE
-  -sALLOW_MEMORY_GROWTH=1 -sPTHREAD_POOL_SIZE=4 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+  # A thread beyond the pool starts only once the page's script returns to the browser, so an
+  # engine-thread wait for it never ends: room for the four picture decoders, the screenshot
+  # writer and one more.
+  -sPTHREAD_POOL_SIZE=6
+  -sALLOW_MEMORY_GROWTH=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sMINIFY_HTML=0
   # SDL2's audio calls these page helpers, which emscripten includes only for its own SDL
   # port (a file, as a $ does not survive the build tool's quoting).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/sdl-page-helpers.txt
   "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html" -lidbfs.js -sEXPORTED_RUNTIME_METHODS=FS
-  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/settings.js"
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/settings.js" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/driver.js"
+  # A scripted run sets its C++ stack aside while the browser draws each frame.
+  -sASYNCIFY
   # SHELL: keeps CMake from merging the repeated option.
   "SHELL:--preload-file ${TRINKETTA_RESOURCES}@/resources"
   "SHELL:--preload-file ${WEB_FONTS}@/fonts")
-set_property(TARGET trinketta APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/settings.js ${CMAKE_SOURCE_DIR}/web/sdl-page-helpers.txt ${CMAKE_SOURCE_DIR}/web/shell.html)
+set_property(TARGET trinketta APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/settings.js ${CMAKE_SOURCE_DIR}/web/driver.js ${CMAKE_SOURCE_DIR}/web/sdl-page-helpers.txt ${CMAKE_SOURCE_DIR}/web/shell.html)
 # Memory grows with the pictures in use; a fixed size large enough for every scene would
 # be refused by phones. With threads, growth costs only the page's own script a check per
 # heap access (the game's code is wasm), so the link's warning about it is answered here.

@@ -8,6 +8,8 @@
 #include <emscripten.h>
 
 #include <functional>
+
+#include "engine/web/PageScript.h"
 #endif
 
 #include "engine/audio/AudioEngine.h"
@@ -70,8 +72,13 @@ int Application::run(const LaunchOptions& options) {
     WindowStart start;
     start.fitToScreen = !options.sizeGiven;
     start.fullscreen = options.fullscreen || (!options.headless && UserDefault::getInstance()->getBoolForKey(kFullscreenKey));
-    auto display = Display::open(options.headless ? DisplayKind::Headless : DisplayKind::Window, options.size,
-                                 options.title, error, start);
+#ifdef __EMSCRIPTEN__
+    // The page's canvas shows a scripted run too.
+    const DisplayKind kind = DisplayKind::Window;
+#else
+    const DisplayKind kind = options.headless ? DisplayKind::Headless : DisplayKind::Window;
+#endif
+    auto display = Display::open(kind, options.size, options.title, error, start);
     if (!display) {
         std::fprintf(stderr, "trinketta: %s\n", error.c_str());
         return 1;
@@ -90,8 +97,17 @@ int Application::run(const LaunchOptions& options) {
 
 int Application::runHeadless() {
     Driver* driver = Driver::getInstance();
+#ifdef __EMSCRIPTEN__
+    // A page has no standard input, and the browser must draw between the frames.
+    Director::getInstance()->setFrameShown(waitForAnimationFrame);
+    Director::getInstance()->setDrawEvery(pageFramesPerDraw());
+    int status = driver->runFile(options_.script);
+    tellPageScriptEnded(status);
+    return status;
+#else
     if (options_.script.empty()) return driver->runStream(stdin, "<stdin>");
     return driver->runFile(options_.script);
+#endif
 }
 
 int Application::runWindow() {
@@ -120,6 +136,7 @@ int Application::runWindow() {
 #ifdef __EMSCRIPTEN__
     // The browser paces the frames (one per animation frame); it calls back until the page
     // goes, so the frame lives on the heap and run() does not come back.
+    director->setFrameShown(notePageFrameShown);
     auto* frame = new std::function<void()>([director, input] {
         director->getDisplay()->pumpEvents(input);
         director->mainLoop();

@@ -131,7 +131,9 @@ void Director::drawScene() {
     if (scene_) scene_->visit(*r, AffineTransform::identity(), 255, Color3B::white());
     r->endFrame();
     r->flush();
-    if (display_->drawsEveryFrame()) display_->present();
+    if (!display_->drawsEveryFrame()) return;
+    display_->present();
+    if (frameShown_) frameShown_();
 }
 
 Image Director::captureScreen() {
@@ -166,6 +168,7 @@ void Director::reset() {
     frameGate_ = nullptr;
     interval_ = 1.0 / 60;
     drawEvery_ = 1;
+    frameShown_ = nullptr;
     insetLeft_ = insetRight_ = insetTop_ = insetBottom_ = 0;
 }
 

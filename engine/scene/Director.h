@@ -73,6 +73,8 @@ public:
     Image captureScreen();
     // Draws the running scene (window: then shows it).
     void drawScene();
+    // Called after each frame the window has shown (a scripted page waits there for the browser).
+    void setFrameShown(std::function<void()> hook) { frameShown_ = std::move(hook); }
     // The drawing device; without a display, a headless one of the window size is made.
     Renderer* getRenderer();
 
@@ -114,6 +116,7 @@ private:
     unsigned long totalFrames_ = 0;
     std::mutex tasksMutex_;
     std::vector<std::function<void()>> tasks_;
+    std::function<void()> frameShown_;
 };
 
 }  // namespace eng

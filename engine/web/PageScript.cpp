@@ -1,0 +1,33 @@
+#include "engine/web/PageScript.h"
+
+#include <emscripten.h>
+
+// The run's C++ stack is set aside while the browser draws (the build links with ASYNCIFY).
+EM_ASYNC_JS(void, trinkettaWaitAnimationFrame, (), {
+    await new Promise((resolve) => requestAnimationFrame(() => resolve()));
+});
+
+namespace eng {
+
+void waitForAnimationFrame() {
+    notePageFrameShown();
+    trinkettaWaitAnimationFrame();
+}
+
+void notePageFrameShown() {
+    static bool noted = false;
+    if (noted) return;
+    noted = true;
+    EM_ASM({ Module.firstFrameAt = performance.now(); });
+}
+
+unsigned pageFramesPerDraw() {
+    int n = EM_ASM_INT({ return Module.framesPerDraw | 0; });
+    return n >= 1 && n <= 60 ? static_cast<unsigned>(n) : 1;
+}
+
+void tellPageScriptEnded(int status) {
+    EM_ASM({ if (Module.onScriptEnd) Module.onScriptEnd($0); }, status);
+}
+
+}  // namespace eng

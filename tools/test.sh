@@ -12,6 +12,9 @@ echo "== normal build"
 "$root/tools/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 
+echo "== the web build in headless Chromium"
+"$root/tools/web.sh" check
+
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
 "$root/tools/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTRINKETTA_SANITIZE=ON -DTRINKETTA_BENCH=OFF \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# The browser build: tools/web.sh [deps|build|serve] (default: all three).
+# The browser build: tools/web.sh [deps|build|serve|check] (default: deps, build, serve).
 #   deps  - builds the libraries from Debian's source packages with Debian's emscripten into a
 #           prefix cached outside the clone ($TRINKETTA_WEB_CACHE, else ~/.cache/trinketta-web),
 #           rebuilt only when a package version changes;
 #   build - builds the game as WebAssembly into build-web/ with its resources packed;
 #   serve - serves build-web/ on http://127.0.0.1:${TRINKETTA_WEB_PORT:-8022}/ with the
-#           cross-origin isolation headers that threads in the browser need.
+#           cross-origin isolation headers that threads in the browser need;
+#   check - builds the game and plays the whole-order script in headless Chromium against the
+#           desktop build in build/ (tests/web/web_order_test.py); skipped with one line when the
+#           libraries are not in the cache or there is no Chromium (the test command runs this).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cache="${TRINKETTA_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/trinketta-web}"
@@ -43,10 +46,24 @@ serve() {
   exec python3 "$root/tools/web/serve.py" "$root/build-web" "${TRINKETTA_WEB_PORT:-8022}"
 }
 
+check() {
+  if [ ! -f "$cache/prefix/versions" ]; then
+    echo "web test skipped: no web libraries in the cache (tools/web.sh deps builds them)"
+    return
+  fi
+  if ! command -v chromium > /dev/null; then
+    echo "web test skipped: no chromium (apt-get install chromium)"
+    return
+  fi
+  build
+  python3 "$root/tests/web/web_order_test.py" --web "$root/build-web" --desktop "$root/build/trinketta"
+}
+
 case "$step" in
   deps) deps ;;
   build) build ;;
   serve) serve ;;
+  check) check ;;
   all) deps && build && serve ;;
-  *) echo "usage: tools/web.sh [deps|build|serve]" >&2; exit 2 ;;
+  *) echo "usage: tools/web.sh [deps|build|serve|check]" >&2; exit 2 ;;
 esac

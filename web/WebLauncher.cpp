@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include "desktop/DesktopHost.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -43,4 +44,16 @@ bool launchInBrowser(const std::vector<std::string>& argv, HelperDone done) {
     }
     if (done) done(ok);
     return true;
+}
+
+void saveByDownload(DesktopHost& host) {
+    DesktopHost* h = &host;
+    host.addVoid("savePrintScreen", [h] {
+        const std::string& picture = h->getLastPicture();
+        if (picture.empty() || !offerDownload(picture.c_str())) {
+            eng::logWarning("host: no screenshot to save");
+            return;
+        }
+        eng::log("host: screenshot offered as a download");
+    });
 }

@@ -6,3 +6,8 @@
 #include "desktop/Launcher.h"
 
 bool launchInBrowser(const std::vector<std::string>& argv, HelperDone done);
+
+class DesktopHost;
+// A page has no photo collection to keep pictures in: the game's "save" offers the
+// screenshot as a download, as "e-mail the picture" does.
+void saveByDownload(DesktopHost& host);

@@ -26,12 +26,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     eng::UserDefault::setDataDirectory(options.dataDir.empty() ? "/settings" : options.dataDir);
-    // A scripted page talks to the scripted host, as a scripted desktop run does, so the same
-    // script prints the same lines; the player's page talks to the browser.
     if (host.adDemo) {
         std::fprintf(stderr, "trinketta: --ad-demo is not offered in the page\n");
         return 2;
     }
+    // A scripted page talks to the scripted host, as a scripted desktop run does, so the same
+    // script prints the same lines; the player's page talks to the browser.
     if (wantsScriptedHost(host, options.headless)) {
         if (!installScriptedHost(host, error)) {
             std::fprintf(stderr, "trinketta: %s\n", error.c_str());
@@ -39,7 +39,9 @@ int main(int argc, char** argv) {
         }
     } else {
         // The browser's language (navigator.language) reaches the locale through LANG.
-        HostBridge::install(std::make_unique<DesktopHost>(launchInBrowser, showHostNotice));
+        auto browser = std::make_unique<DesktopHost>(launchInBrowser, showHostNotice);
+        saveByDownload(*browser);
+        HostBridge::install(std::move(browser));
     }
     static AppDelegate app;  // the browser keeps calling its frames after main() returns
     applyServerOptions(host);  // ?arg=--promotion-server&arg=URL, the same for --policy-server

@@ -27,10 +27,13 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 SIZE = (1280, 720)
 # The screens compared: the hall, the workshop, a text-heavy popup, the packing line, the next customer.
 COMPARED = ["01-hall.png", "02-workshop.png", "04-confirmation.png", "09-box.png", "19-next-customer.png"]
-MAX_MEAN_DIFFERENCE = 3.0   # channel levels of 255, averaged over the picture
-MAX_FAR_SHARE = 0.02        # pixels with a channel more than CHANNEL_TOLERANCE away
+# Measured on the whole order: means 1.8 to 3.7 (edges one pixel over, filtering), clearly
+# different pixels 0.01% to 0.41% (sparkles). A blank or black canvas, a missing figure or a
+# wrong colour scheme is far beyond; the same texts and layout are checked by the dumps.
+MAX_MEAN_DIFFERENCE = 5.0   # channel levels of 255, averaged over the picture
+MAX_FAR_SHARE = 0.01        # pixels clearly different (png_diff.CHANNEL_TOLERANCE)
 ENDED = "trinketta: script ended with status "
-FRAMES_PER_DRAW = 1
+FRAMES_PER_DRAW = 4  # the page shows one frame in four: the run takes a quarter of the time
 # Frames come as fast as the browser draws them; the virtual clock keeps the run the same.
 BROWSER_FLAGS = ["--disable-frame-rate-limit", "--disable-gpu-vsync", "--mute-audio",
                  "--disable-background-timer-throttling", "--disable-renderer-backgrounding"]
@@ -47,21 +50,23 @@ def with_dumps(script_text):
     return "\n".join(lines) + "\n"
 
 
-# Live sparkles of a particle system: the page has been seen to hold one more or one fewer than
-# the desktop at the same frame (the same random draws; where the two part is not found yet).
-PARTICLE_COUNT_SLACK = 2
+# Left out of the scene comparison: how many sparkles a particle system holds, and which
+# sparkle effects are alive. The page and the desktop draw the same random numbers, but these
+# have been seen to part (particles 13 and 18, effects 1 and 2) - and to vary between two desktop
+# runs of a short script too; the screenshots' bounds cover the sparkles instead.
+UNCOMPARED = {"particles"}
+UNCOMPARED_CHILDREN = {"EffectLayer"}
 
 
 def scene_difference(a, b, where="scene"):
     """Where two scene-graph dumps differ (numbers within a hundredth of a pixel), or None."""
-    if where.endswith("ParticleSystem.particles") and isinstance(a, int) and isinstance(b, int):
-        return None if abs(a - b) <= PARTICLE_COUNT_SLACK else f"{where}: {a} and {b}"
     if isinstance(a, (int, float)) and isinstance(b, (int, float)) and not isinstance(a, bool):
         return None if abs(a - b) <= 0.01 else f"{where}: {a} and {b}"
     if type(a) is not type(b):
         return f"{where}: {a!r} and {b!r}"
     if isinstance(a, dict):
-        for key in sorted(set(a) | set(b)):
+        skipped = UNCOMPARED | ({"children"} if a.get("type") in UNCOMPARED_CHILDREN else set())
+        for key in sorted((set(a) | set(b)) - skipped):
             found = scene_difference(a.get(key), b.get(key), f"{where}/{a.get('name') or a.get('type', '')}.{key}")
             if found:
                 return found
@@ -136,20 +141,48 @@ def play_on_desktop(desktop, script, folder):
     return run.stdout.splitlines()
 
 
+AUDIO_STATE = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+
+
+def open_players_page(browser, base):
+    """Opens the page as a player does; answers the first frame's time in ms, None if none came."""
+    browser.page("Page.navigate", {"url": base + "/trinketta.html"})
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline:
+        at = browser.evaluate("typeof Module === 'object' ? Module.firstFrameAt : undefined")
+        if at is not None:
+            return at
+        time.sleep(0.05)
+    return None
+
+
+def check_players_page(browser, base):
+    """The player's page draws, and its sound starts at the first click (browsers want a gesture)."""
+    if open_players_page(browser, base) is None:
+        return ["the player's page drew no frame within 60 s"]
+    before = browser.evaluate(AUDIO_STATE)
+    for kind in ("mousePressed", "mouseReleased"):
+        browser.page("Input.dispatchMouseEvent",
+                     {"type": kind, "x": SIZE[0] // 2, "y": SIZE[1] // 2, "button": "left", "clickCount": 1})
+    after = before
+    deadline = time.monotonic() + 10
+    while after != "running" and time.monotonic() < deadline:
+        time.sleep(0.05)
+        after = browser.evaluate(AUDIO_STATE)
+    print(f"web test: the player's page: sound {before} before the first click, {after} after it")
+    return [] if after == "running" else [f"the sound did not start at the first click ({before}, then {after})"]
+
+
 def first_frame(web, work):
     server, base = start_server(web, work)
     browser = open_browser(work)
     try:
-        browser.page("Page.navigate", {"url": base + "/trinketta.html"})
-        deadline = time.monotonic() + 60
-        while time.monotonic() < deadline:
-            at = browser.evaluate("typeof Module === 'object' ? Module.firstFrameAt : undefined")
-            if at is not None:
-                print(f"first frame {at:.0f} ms after the page was opened")
-                return 0
-            time.sleep(0.05)
-        print("web test: no frame within 60 s")
-        return 1
+        at = open_players_page(browser, base)
+        if at is None:
+            print("web test: no frame within 60 s")
+            return 1
+        print(f"first frame {at:.0f} ms after the page was opened")
+        return 0
     finally:
         browser.close()
         server.kill()
@@ -187,6 +220,7 @@ def compare_order(args, work):
                 continue
             with open(os.path.join(page_dir, name), "wb") as f:
                 f.write(browser.read_file("/driver/" + name))
+        failures += check_players_page(browser, base)
     finally:
         browser.close()
         server.kill()

@@ -34,8 +34,7 @@ void showChildPicture(const PickerPreviewPlan& plan, Node* parent, PickerHost&, 
     }
 }
 
-// Finished areas stand at 255; the first of the others, the one the colour will fill, blinks between 100 and 254
-// in it. The areas after it stay as they are: showing the colour there too would promise what the next pick changes.
+// Finished areas stand at 255; the others blink between 100 and 254 in the new colour.
 void blinkAreas(const PickerPreviewPlan& plan, Node* parent, PickerHost& host, int colour) {
     for (const auto& piece : parent->getChildren()) {
         if (!piece->isVisible()) continue;
@@ -48,7 +47,6 @@ void blinkAreas(const PickerPreviewPlan& plan, Node* parent, PickerHost& host, i
             area->runAction(
                 RepeatForever::create(Sequence::create(FadeTo::create(0.5, 100), FadeTo::create(0.5, 254))));
             host.addYanSe(area.get(), colour);
-            break;
         }
     }
 }

@@ -16,8 +16,8 @@ enum class PickerPreview {
     // Each child of the node at `path` gets its `child` at full opacity with
     // the picture `picture` + tag + ".png" (the earrings' chains).
     ChildPicture,
-    // In each visible child of the node at `path`, the first unfinished area of
-    // its `child` blinks and takes the colour (the brooch's colour areas).
+    // In each visible child of the node at `path`, every unfinished area of its
+    // `child` blinks and takes the colour (the brooch's colour areas).
     BlinkAreas,
     // The dragged stone appears in the place at `path`, as `picture` + tag +
     // ".png", with its shadow `shadow` (the necklace's clamps).

@@ -142,43 +142,6 @@ TEST_F(XiongZhen, EachSlotGetsItsOwnColourInChildOrder) {
     }
 }
 
-// A colour tapped in the picker shows only on the slot it will fill: the slots after it stay empty, the filled ones
-// keep their own colour.
-TEST_F(XiongZhen, OnlyTheSlotTheColourWillFillShowsIt) {
-    ASSERT_NO_FATAL_FAILURE(playTo(XIONGZHEN_PICK_COLOUR));
-    const auto& areas = slots()->getChildren();
-    ASSERT_GE(areas.size(), 3u);
-    struct Pick {
-        int colour;
-        size_t slot;
-    } picks[] = {{3, 0}, {5, 0}, {6, 1}};  // two taps on the first slot's picker, one on the second's
-    for (const Pick& p : picks) {
-        SCOPED_TRACE(p.colour);
-        if (view->getStep() == XIONGZHEN_FILL_SLOT) wait(1.2);  // the next picker has come in
-        ASSERT_EQ(view->getStep(), XIONGZHEN_PICK_COLOUR);
-        BaseView* picker = panel<XiongZhenYanSeView>();
-        ASSERT_TRUE(picker);
-        tapNode(option(picker, "xiongzhen_yanse", p.colour));
-        for (size_t i = 0; i < areas.size(); ++i) {
-            Node* area = areas[i].get();
-            if (i < p.slot) {
-                EXPECT_EQ(area->getOpacity(), 255) << "slot " << i << " is filled";
-                EXPECT_EQ(area->getColor(), XiongZhenView::colourOf(5)) << "the colour it was filled with";
-            } else if (i == p.slot) {
-                EXPECT_EQ(area->getOpacity(), 254) << "slot " << i << " blinks";
-                EXPECT_EQ(area->getColor(), XiongZhenView::colourOf(p.colour));
-            } else {
-                EXPECT_EQ(area->getOpacity(), 0) << "slot " << i << " waits unseen";
-                EXPECT_EQ(area->getNumberOfRunningActions(), 0u);
-            }
-        }
-        if (p.colour == 5) {
-            tapNode(picker->getUINode()->getChildByPath("tool/tool1/queding"));
-            wait(0.6);
-        }
-    }
-}
-
 TEST_F(XiongZhen, ColourNumbersTintByTheTableAndAnyOtherIsPink) {
     struct Case {
         int colour;

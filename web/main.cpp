@@ -30,6 +30,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "trinketta: --ad-demo is not offered in the page\n");
         return 2;
     }
+    // Anyone can hand out a link with a script in it: a script never gets the browser's host,
+    // so opening links and offering downloads stay with a player's own touches.
+    if (options.headless && host.host == "desktop") {
+        std::fprintf(stderr, "trinketta: a script in the page plays with the scripted host only\n");
+        return 2;
+    }
     // A scripted page talks to the scripted host, as a scripted desktop run does, so the same
     // script prints the same lines; the player's page talks to the browser.
     if (wantsScriptedHost(host, options.headless)) {

@@ -45,7 +45,7 @@ void AppView::onEnter() {
     }
     setName("app_view");
     SDKManager::getInstance()->hideBanner();
-    BaseView::onEnter();
+    BaseView::onEnter();  // NOLINT(bugprone-parent-virtual-call): a fixed place of its own, not the popups' rising one
 }
 
 void AppView::onExit() {
@@ -55,11 +55,7 @@ void AppView::onExit() {
     bool othersOpen = hasChildNamed(getParent(), {"app_view", "tuichu_view", "cai_view"}) ||
                       UiLayer::getInstance()->getChildByName("cai_view");
     if (!othersOpen) SDKManager::getInstance()->showBanner();
-    if (listener_) {
-        Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
-        listener_.reset();
-    }
-    BaseView::onExit();
+    SUIView::onExit();  // takes the listener away
 }
 
 void AppView::onRun() {

@@ -52,6 +52,7 @@ const APP_TYPE* findApp(const std::vector<APP_TYPE>& apps, const std::string& na
 
 std::vector<int> allIndices(int count) {
     std::vector<int> indices;
+    indices.reserve(static_cast<size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) indices.push_back(i);
     return indices;
 }

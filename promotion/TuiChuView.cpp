@@ -53,7 +53,7 @@ void TuiChuView::onEnter() {
     }
     setName("tuichu_view");
     SDKManager::getInstance()->hideBanner();
-    BaseView::onEnter();
+    BaseView::onEnter();  // NOLINT(bugprone-parent-virtual-call): a fixed place of its own, not the popups' rising one
 }
 
 void TuiChuView::onExit() {

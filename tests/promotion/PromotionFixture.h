@@ -25,7 +25,7 @@ protected:
         eng::FileUtils::getInstance()->setResourceRoot(TRINKETTA_RESOURCES);
         apps()->resetRun();
         apps()->setServer("http://promo.test");
-        apps()->setSender([this](eng::HttpRequest r) { sent_.push_back(r); });
+        apps()->setSender([this](const eng::HttpRequest& r) { sent_.push_back(r); });
         eng::UserDefault::getInstance()->setIntegerForKey("language", LANGUAGE_YINGYU);
     }
     void TearDown() override {
@@ -49,6 +49,7 @@ protected:
     // Names "<prefix>0" ... "<prefix>n-1".
     static std::vector<std::string> names(const std::string& prefix, int n) {
         std::vector<std::string> out;
+        out.reserve(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) out.push_back(prefix + std::to_string(i));
         return out;
     }

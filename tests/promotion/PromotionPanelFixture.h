@@ -25,7 +25,7 @@ protected:
         eng::FileUtils::getInstance()->setResourceRoot(TRINKETTA_RESOURCES);
         apps()->resetRun();
         apps()->setServer("http://promo.test");
-        apps()->setSender([this](eng::HttpRequest r) { take(std::move(r)); });
+        apps()->setSender([this](const eng::HttpRequest& r) { take(r); });
         DataManager::getInstance()->setAppList({});
         GameMain().onRun();
         setLinkGate(nullptr);
@@ -41,14 +41,15 @@ protected:
     static AppManager* apps() { return AppManager::getInstance(); }
     static eng::Node* runningScene() { return eng::Director::getInstance()->getRunningScene(); }
 
+    // One app of a list answer, with its own link "store?id=NAME" and icon.
+    static std::string entry(const std::string& name) {
+        return "{\"app_name\":\"" + name + "\",\"app_link\":\"store?id=" + name +
+               "\",\"app_image\":\"http://promo.test/icons/" + name + ".png\"}";
+    }
     // "NAME0", "NAME1", ... each with its own link "store?id=NAMEi".
     static std::string list(const std::string& prefix, int count) {
         std::string apps;
-        for (int i = 0; i < count; ++i) {
-            std::string name = prefix + std::to_string(i);
-            apps += (i ? "," : "") + std::string("{\"app_name\":\"") + name + "\",\"app_link\":\"store?id=" + name +
-                    "\",\"app_image\":\"http://promo.test/icons/" + name + ".png\"}";
-        }
+        for (int i = 0; i < count; ++i) apps += (i ? "," : "") + entry(prefix + std::to_string(i));
         return "{\"data\":{\"apps\":[" + apps + "]}}";
     }
     void answerList(const char* tag, const std::string& body) { apps()->onResponseCallback(ok(tag, body)); }
@@ -57,7 +58,7 @@ protected:
         answerList("http_huobao_app", list("Hot", hot));
     }
 
-    void take(eng::HttpRequest r) {
+    void take(const eng::HttpRequest& r) {
         sent_.push_back(r.tag);
         if (holdIcons_ || r.tag.rfind("http_", 0) == 0) {
             // A refused connection is reported on a later frame, as the engine's client does.

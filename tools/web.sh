@@ -57,6 +57,7 @@ check() {
   fi
   build
   python3 "$root/tests/web/web_order_test.py" --web "$root/build-web" --desktop "$root/build/trinketta"
+  python3 "$root/tests/web/web_http_test.py" --web "$root/build-web" --desktop "$root/build/trinketta"
 }
 
 case "$step" in

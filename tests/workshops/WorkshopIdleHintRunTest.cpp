@@ -142,3 +142,26 @@ TEST(WorkshopIdleHintRun, AFilledDecorationListShowsATapOnSure) {
     ASSERT_TRUE(boxOf(run.output, "sure", sure)) << run.output;
     EXPECT_TRUE(fingertipOn(hand, sure)) << run.output;
 }
+
+// Steps whose tool has no one path to its target in the table still show the way:
+// the earrings' first stone, the bracelet's water, tweezers and dryer.
+TEST(WorkshopIdleHintRun, EveryToolStepShowsTheHand) {
+    fs::path folder = fs::temp_directory_path() / ("trinketta_idle_hint_tools_" + std::to_string(::getpid()));
+    const std::vector<std::string> waits = {"drop tool/baoshi erhuan/you/hupo -0.3 0.3", "drop tool/shui moju/3/ye -0.3 0.3",
+                                            "down 1050 394", "rub tool/chuifengji tai/shui/shuidi#2 -0.3 0 4"};
+    std::istringstream in(scriptText("whole_necklace_order.txt earrings_order.txt bracelet_order.txt"));
+    std::string script;
+    size_t next = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (next < waits.size() && line == waits[next]) {
+            script += "wait 4.5\nprint exists hint_head\n";
+            ++next;
+        }
+        script += line + "\n";
+    }
+    ASSERT_EQ(next, waits.size()) << "the scripts still have those lines";
+    ShellRun run = playScript(script, folder);
+    fs::remove_all(folder);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(hintAnswers(run.output), (std::vector<int>{1, 1, 1, 1})) << run.output;
+}

@@ -113,7 +113,8 @@ const StepTable& ShouZhuoView::steps() const {
                                        .next = SHOUZHUO_COOL}},
         {SHOUZHUO_COOL, OwnStep<V>{.onEnter = &V::bringJug,
                                    .tool = {"tool/shui", "", "", kStoneWork},
-                                   .onWorks = &V::waterOntoMould}},
+                                   .onWorks = &V::waterOntoMould,
+                                   .onHint = &V::chosenCast}},
         {SHOUZHUO_QUENCH,
          EnterFirst<V, Pouring>{pour("ygt_csb/3_daoshui_animate.csb", "daoshui.mp3", SHOUZHUO_STAND_IN), &V::quench}},
         {SHOUZHUO_STAND_IN,
@@ -124,7 +125,8 @@ const StepTable& ShouZhuoView::steps() const {
         {SHOUZHUO_UNMOULD, OwnStep<V>{.onEnter = &V::bringTweezers,
                                       .tool = {"tool/niezi", "", "", kTweezersWork},
                                       .onWorks = &V::tweeze,
-                                      .onReleased = &V::tweezersLetGo}},
+                                      .onReleased = &V::tweezersLetGo,
+                                      .onHint = &V::chosenCast}},
         {SHOUZHUO_TO_STAND, Slides{.slides = {{.node = "tai", .x = 512, .seconds = 0.5},
                                               {.node = "moju", .x = kOffRight, .y = 0, .hide = true}},
                                    .next = SHOUZHUO_DRY}},
@@ -253,6 +255,11 @@ Node* ShouZhuoView::chosenMould() const {
     for (const auto& mould : tray->getChildren())
         if (mould->getName() != "yingzi" && mould->getTag() == getChoice("mould")) return mould.get();
     return nullptr;
+}
+
+Node* ShouZhuoView::chosenCast() const {
+    Node* mould = chosenMould();
+    return mould ? mould->getChildByName("ye") : nullptr;
 }
 
 Node* ShouZhuoView::castAt(Vec2 point) const {

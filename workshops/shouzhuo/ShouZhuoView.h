@@ -82,6 +82,7 @@ private:
     // The cast of a shown mould under `point`, or null.
     eng::Node* castAt(eng::Vec2 point) const;
     eng::Node* chosenMould() const;
+    eng::Node* chosenCast() const;  // the glass in the chosen mould
 
     eng::WeakRef<eng::Node> crushingBits_;
 };

@@ -144,3 +144,11 @@ void BlowDrops::released(WorkshopView& shop) const {
     workshop::useUp(shop.part(tool.pick));
     shop.changeStep(next);
 }
+
+eng::Node* BlowDrops::hintTarget(WorkshopView& shop) const {
+    eng::Node* all = shop.part(drops);
+    if (!all) return nullptr;
+    for (const auto& drop : all->getChildren())
+        if (workshop::dropWaits(drop.get())) return drop.get();
+    return all;
+}

@@ -26,6 +26,7 @@ struct BlowDrops {
     void picked(WorkshopView& shop) const;
     void works(WorkshopView& shop, eng::Vec2 point) const;
     void released(WorkshopView& shop) const;
+    eng::Node* hintTarget(WorkshopView& shop) const;
 };
 
 namespace workshop {

@@ -15,6 +15,7 @@ struct OwnStep {
     void (View::*onPicked)() = nullptr;
     void (View::*onWorks)(eng::Vec2 point) = nullptr;
     void (View::*onReleased)() = nullptr;
+    eng::Node* (View::*onHint)() const = nullptr;  // where the tool goes, for the idle hint
     int next = 0;  // the step a picker or the list it opens moves on to
 
     void enter(WorkshopView& shop) const { call(shop, onEnter); }
@@ -23,6 +24,9 @@ struct OwnStep {
         if (onWorks) (static_cast<View&>(shop).*onWorks)(point);
     }
     void released(WorkshopView& shop) const { call(shop, onReleased); }
+    eng::Node* hintTarget(WorkshopView& shop) const {
+        return onHint ? (static_cast<const View&>(shop).*onHint)() : nullptr;
+    }
 
 private:
     static void call(WorkshopView& shop, void (View::*member)()) {

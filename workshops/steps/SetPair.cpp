@@ -18,6 +18,13 @@ void SetPair::enter(WorkshopView& shop) const {
     workshop::bringTool(shop, tool.pick);
 }
 
+Node* SetPair::hintTarget(WorkshopView& shop) const {
+    if (Node* all = shop.part(holders))
+        for (const auto& holder : all->getChildren())
+            if (Node* empty = holder->getChildByName(slot); empty && !workshop::isFilled(empty)) return empty;
+    return nullptr;
+}
+
 void SetPair::works(WorkshopView& shop, Vec2 point) const {
     Node* all = shop.part(holders);
     if (!all) return;

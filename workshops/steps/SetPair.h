@@ -29,4 +29,5 @@ struct SetPair {
     void enter(WorkshopView& shop) const;
     void works(WorkshopView& shop, eng::Vec2 point) const;
     void released(WorkshopView& shop) const;
+    eng::Node* hintTarget(WorkshopView& shop) const;
 };

@@ -92,11 +92,15 @@ def check(args, work):
     script = os.path.join(work, "script.txt")
     with open(script, "w", encoding="utf-8") as f:
         f.write(script_text)
-    promotion, server_base = start_promotion_server(work)
-    web_server, base = order.start_server(args.web, work)
-    browser = order.open_browser(work)
+    started = []  # stopped whatever fails
     failures = []
     try:
+        promotion, server_base = start_promotion_server(work)
+        started.append(promotion.kill)
+        web_server, base = order.start_server(args.web, work)
+        started.append(web_server.kill)
+        browser = order.open_browser(work)
+        started.append(browser.close)
         for mode in MODES:
             set_mode(server_base, mode)
             desktop_lines = play_on_desktop(os.path.abspath(args.desktop), script, os.path.join(work, mode),
@@ -113,9 +117,8 @@ def check(args, work):
                     f"  desktop: {d!r}\n  page:    {p!r}" for d, p in
                     zip(desktop_lines + [""] * len(page_lines), page_lines + [""] * len(desktop_lines)) if d != p))
     finally:
-        browser.close()
-        web_server.kill()
-        promotion.kill()
+        for stop in reversed(started):
+            stop()
     for failure in failures:
         print("web http test: " + failure)
     if not failures:

@@ -10,9 +10,11 @@ from promotion_panels import BOARD_H, BOARD_W, MORE_H, MORE_W, RIBBON_TEXT_AT, S
 INK = [90, 52, 112, 255]
 FRAME = "apps/apps_kuang.png"
 
-# The new section: two shelves of small frames, seven over six.
+# The new section: two shelves of small frames, six over seven. The shorter shelf
+# goes on top: on a 4:3 screen the panel fills the width and the close bar's
+# button stands over the top shelf's left end.
 NEW_SCALE = 0.72
-NEW_ROWS = ((540, 7), (395, 6))
+NEW_ROWS = ((540, 6), (395, 7))
 NEW_STEP = 128
 # The grid: rows of four, 220 design units apart, each hanging below its place
 # (row r at GRID_TOP - 220 r), so that the code's end marker, 220 per row below

@@ -52,6 +52,28 @@ TEST_F(AppViewTest, NineHotAppsMakeThreeRowsTheLastWithOneAppAndThreeHiddenSlots
     EXPECT_LT(lastApp.origin.y, 20 + 90);
 }
 
+TEST_F(AppViewTest, TheCloseButtonKeepsClearOfTheNewSlotsOnEveryScreenShape) {
+    struct Shape {
+        Size win;
+        float cutOut;
+    };
+    for (Shape shape : {Shape{{2048, 1536}, 0}, Shape{{1024, 768}, 0}, Shape{{2400, 1080}, 80}}) {
+        SCOPED_TRACE(std::to_string(int(shape.win.width)) + "x" + std::to_string(int(shape.win.height)));
+        Director::getInstance()->setWinSize(shape.win);
+        Director::getInstance()->setSafeAreaInsets(shape.cutOut, 0, 0, 0);
+        loadLists(13, 4);
+        AppView* view = open();
+        wait(4);
+        Rect close = closeButton(view)->getWorldBoundingBox();
+        EXPECT_GE(close.minX(), shape.cutOut);
+        // A few pixels of air around the button, not just no shared pixel.
+        Rect around(close.origin - Vec2(4, 4), Size(close.size.width + 8, close.size.height + 8));
+        for (int i = 0; i < 13; ++i)
+            EXPECT_FALSE(around.intersectsRect(newSlot(i)->getWorldBoundingBox())) << "new slot " << i;
+        view->removeFromParent();
+    }
+}
+
 TEST_F(AppViewTest, RandomPickThreeBadgesNewSlotsOneThreeFiveAndTenAndTheHotIndicesTheirs) {
     loadLists(13, 9);
     apps()->setRandomPick(3);

@@ -22,7 +22,7 @@ protected:
 };
 
 const char* const kMachines[] = {"jiqi1", "jiqi2", "jiqi3"};
-const float kStops[] = {300, 625, 940};
+const float kStops[] = {270, 562, 854};
 constexpr float kPressDepth = 80;
 
 }  // namespace

@@ -6,7 +6,7 @@ water drops, and the mould picker's options."""
 import math
 import random
 
-from art.palette import BLUSH, CREAM, HONEY, LILAC, MUTED, PEARL, SHADE, SKY, mix
+from art.palette import BLUSH, CREAM, HONEY, INK, LILAC, MUTED, PEARL, SHADE, SKY, mix
 from art.svg import Doc, el, group
 
 from . import bangles
@@ -105,12 +105,19 @@ def dust() -> str:
 
 
 def drop() -> str:
-    """A water drop with a glint."""
+    """A water drop with a glint: a deep blue rim inside a thin pearl halo, so it reads on pale metal and on the
+    brooch's grey film alike."""
     doc = Doc(26, 34)
     d = "M13,2 C16,10 23,16 23,23 A10,10 0 0 1 3,23 C3,16 10,10 13,2 Z"
-    fill = doc.linear([(0, mix(SKY.pale, PEARL, 0.4)), (1, SKY.base)])
-    return doc.add(el("path", d=d, fill=fill, stroke=SKY.deep, stroke_width=2.5, stroke_linejoin="round"),
-                   el("ellipse", cx=9, cy=22, rx=2.5, ry=4, fill=PEARL, fill_opacity=0.9)).text()
+    fill = doc.linear([(0, mix(SKY.pale, SKY.base, 0.3)), (1, mix(SKY.base, SKY.deep, 0.45))])
+    rim = mix(SKY.deep, INK, 0.35)
+    return doc.add(group(
+        el("path", d=d, fill="none", stroke=PEARL, stroke_width=5, stroke_linejoin="round", stroke_opacity=0.85),
+        el("path", d=d, fill=fill, stroke=rim, stroke_width=2.5, stroke_linejoin="round"),
+        el("path", d="M17,19 Q19,24 16,28", fill="none", stroke=PEARL, stroke_width=1.6, stroke_linecap="round",
+           stroke_opacity=0.8),
+        el("ellipse", cx=9, cy=22, rx=2.6, ry=4.2, fill=PEARL),
+        transform="translate(13 17) scale(0.88) translate(-13 -18)")).text()
 
 
 ICON = 100

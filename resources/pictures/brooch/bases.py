@@ -196,22 +196,26 @@ def baked(n: int, colour: int, slot: int) -> str:
 
 
 def residue(n: int) -> str:
-    """The dull grey film over the baked base: soft clouds and specks over every cell and its rim."""
+    """The dull grey film over the baked base: a thick plum-grey coat, mottled dark and pale, with dark grit.
+    The sandpaper takes it off by fading it, so it is strong enough that the last fifth of it still dulls the
+    enamel and its grit still shows."""
     b = BASES[n - 1]
     doc = Doc(W, H)
-    film = mix(MUTED.base, CREAM, 0.3)
+    film = mix(SILVER.base, MUTED.deep, 0.45)
     cover = [el("path", d=p, fill=film, stroke=film, stroke_width=22, stroke_linejoin="round") for p in _all_paths(b)]
-    clip = doc.clip(group(*[el("path", d=p, stroke="#000", stroke_width=22) for p in _all_paths(b)]))
+    # A clip path takes shapes only, no group and no stroke: the mottling covers the cells, the film the rims.
+    clip = doc.clip("".join(el("path", d=p) for p in _all_paths(b)))
+    dark = doc.radial([(0, mix(MUTED.deep, SHADE, 0.4), 0.85), (1, mix(MUTED.deep, SHADE, 0.4), 0)])
+    pale = doc.radial([(0, mix(SILVER.pale, CREAM, 0.5), 0.8), (1, mix(SILVER.pale, CREAM, 0.5), 0)])
     clouds, specks = [], []
     for i in range(26):
         x = (i * 71 + 23) % W
         y = (i * 43 + 17) % H
-        clouds.append(el("circle", cx=x, cy=y, r=22 + (i * 7) % 14, fill=mix(MUTED.base, MUTED.deep, 0.3),
-                         fill_opacity=0.35))
-    for i in range(70):
-        specks.append(el("circle", cx=(i * 29 + 5) % W, cy=(i * 61 + 11) % H, r=1.5 + i % 2, fill=MUTED.deep,
-                         fill_opacity=0.55))
-    return doc.add(group(*cover, fill_opacity=0.92), group(*clouds, *specks, clip_path=clip)).text()
+        clouds.append(el("circle", cx=x, cy=y, r=30 + (i * 7) % 18, fill=dark if i % 2 else pale))
+    for i in range(90):
+        specks.append(el("circle", cx=(i * 29 + 5) % W, cy=(i * 61 + 11) % H, r=2 + i % 3, fill=SHADE,
+                         fill_opacity=0.9))
+    return doc.add(group(*cover), group(*clouds, *specks, clip_path=clip)).text()
 
 
 # Sample colours of each base's option: the brooch as it could look.

@@ -1,11 +1,19 @@
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "app/ButtonLayer.h"
 #include "app/Layers.h"
 #include "app/SceneTable.h"
 #include "app/ScreenManager.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "kit/lists/Lists.h"
 #include "kit/pickers/Pickers.h"
+#include "promotion/MoreGamesView.h"
 #include "state/DataManager.h"
 #include "state/SoundManager.h"
 #include "workshops/ErHuanStage.h"
@@ -225,3 +233,61 @@ TEST_F(ErHuan, OnlyTheWayToPackagingKeepsThePairAndItLandsInTheGiftBox) {
 }
 
 }  // namespace
+
+// The earrings card on the wall, found by its frame in the room picture: the
+// left-hand columns with a long run of the frame's lilac are its sides.
+// Picture pixels, y up.
+static Rect cardInPicture(const Image& room) {
+    auto lilac = [&](int x, int y) {
+        Color4B p = room.pixelAt(x, y);
+        return std::abs(p.r - 0x85) + std::abs(p.g - 0x65) + std::abs(p.b - 0xE6) <= 12;
+    };
+    int left = room.width(), right = -1, bottom = room.height(), top = -1;
+    for (int x = 0; x < room.width() * 2 / 5; ++x) {
+        int lo = room.height(), hi = -1, count = 0;
+        for (int y = 0; y < room.height(); ++y)
+            if (lilac(x, y)) lo = std::min(lo, y), hi = std::max(hi, y), ++count;
+        if (count < 60) continue;
+        left = std::min(left, x), right = std::max(right, x), bottom = std::min(bottom, lo), top = std::max(top, hi);
+    }
+    return right < 0 ? Rect() : Rect(float(left), float(bottom), float(right - left), float(top - bottom));
+}
+
+TEST_F(ErHuan, TheMoreGamesButtonKeepsOffTheEarringsCardOnEveryScreenShape) {
+    Image room = Image::loadFile(std::string(TRINKETTA_RESOURCES) + "/ygt_2/bj/ygt_bj.png");
+    Rect card = cardInPicture(room);
+    ASSERT_GT(card.size.width, 100) << "no card found in the room picture";
+    setMoreGamesButtonFactory(MoreGamesBtnView::create);
+    // The bar built before the built resources were named found no pictures, and the cache remembers that.
+    Director::getInstance()->getTextureCache()->removeAllTextures();
+    struct Shape {
+        Size win;
+        float cutOut;
+    };
+    for (Shape shape : {Shape{{2048, 1536}, 0}, Shape{{1024, 768}, 0}, Shape{{1280, 720}, 0},
+                        Shape{{1920, 1200}, 0}, Shape{{2400, 1080}, 80}}) {
+        SCOPED_TRACE(std::to_string(int(shape.win.width)) + "x" + std::to_string(int(shape.win.height)));
+        Director::getInstance()->setWinSize(shape.win);
+        Director::getInstance()->setSafeAreaInsets(shape.cutOut, 0, 0, 0);
+        ButtonLayer::getInstance()->reset();
+        if (view) view->removeFromParent();
+        open();
+        wait(1);
+        Node* bg = nullptr;
+        for (const auto& layer : view->getChildren())
+            if (!bg) bg = layer->getChildByName("bg");
+        ASSERT_TRUE(bg);
+        // The room picture covers the screen: picture pixels map onto its world box linearly.
+        Rect shown = bg->getWorldBoundingBox();
+        float sx = shown.size.width / float(room.width()), sy = shown.size.height / float(room.height());
+        Rect onScreen(shown.minX() + card.minX() * sx, shown.minY() + card.minY() * sy, card.size.width * sx,
+                      card.size.height * sy);
+        Node* more = ButtonLayer::getInstance()->getChildByName("moregames_btn_view");
+        ASSERT_TRUE(more);
+        Rect button = more->getChildByName("root")->getChildByName("moregames")->getWorldBoundingBox();
+        EXPECT_FALSE(button.intersectsRect(onScreen))
+            << "button ends at x " << button.maxX() << ", the card starts at " << onScreen.minX();
+    }
+    setMoreGamesButtonFactory(nullptr);
+    Director::getInstance()->setSafeAreaInsets(0, 0, 0, 0);
+}

@@ -50,7 +50,9 @@ def _shelf(doc: Doc, x, y, w) -> str:
 
 def background() -> str:
     return room(EARRINGS_WALL, lambda doc: (
-        _card(doc, 60, 190, 190, 150),
+        # Clear of the button bar's column, which on a 4:3 tablet reaches 140 px into
+        # this picture (its sides are cut off there).
+        _card(doc, 160, 190, 190, 150),
         _shelf(doc, 772, 262, 222),
         _shelf(doc, 772, 150, 222),
         sparkle(doc, 300, 110, 12, PEARL), sparkle(doc, 720, 90, 9, HONEY.pale)))

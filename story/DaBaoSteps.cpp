@@ -36,13 +36,13 @@ struct StepRow {
 };
 // clang-format off
 const StepRow kSteps[] = {
-    {DABAO_BOX_IN, Entry::Ride, 270, -1},
+    {DABAO_BOX_IN, Entry::Ride, 300, -1},
     {DABAO_PICK_BOX, Entry::Guide, 0, 0},
     {DABAO_PRINT_BOX, Entry::Press, 0, 0},
-    {DABAO_TO_MACHINE2, Entry::Ride, 562, -1},
+    {DABAO_TO_MACHINE2, Entry::Ride, 625, -1},
     {DABAO_PICK_PATTERN, Entry::Guide, 0, 1},
     {DABAO_PRINT_PATTERN, Entry::Press, 0, 1},
-    {DABAO_TO_MACHINE3, Entry::Ride, 854, -1},
+    {DABAO_TO_MACHINE3, Entry::Ride, 940, -1},
     {DABAO_PICK_BOW, Entry::Guide, 0, 2},
     {DABAO_PRINT_BOW, Entry::Press, 0, 2},
     {DABAO_BOX_OUT, Entry::Ride, 1524, -1},

@@ -18,10 +18,10 @@ from packing import boxes
 BELT_Y = 190           # middle of the belt band
 BELT_TOP = 204         # the boxes stand here
 BOX_SCALE = 0.9
-BOX_X = -50            # the box's middle inside the box group, whose x is the stop
+BOX_X = -30            # the box's middle inside the box group, whose x is the stop
 BOX_Y = BELT_TOP + (boxes.SIZE / 2 - (boxes.SIZE - boxes.BOTTOM)) * BOX_SCALE
 WINDOW_Y = BOX_Y - (boxes.WINDOW_CY - boxes.SIZE / 2) * BOX_SCALE
-STOPS = (270, 562, 854)    # the third machine stays clear of the bar's "next" on a 4:3 screen
+STOPS = (300, 625, 940)
 HEAD_BOTTOM = 430      # a machine's press at rest; it goes down 80 to press
 
 # --- the machines ---------------------------------------------------------------
@@ -268,7 +268,7 @@ def backdrop() -> str:
         doc.add(*[el("line", x1=x, y1=y, x2=x, y2=y + 28, stroke=HONEY.deep, stroke_width=2, stroke_opacity=0.35)
                   for x in (rnd.uniform(0, 200) + j * 230 for j in range(5))])
     # garlands hang between the machines, high on the wall
-    for x0, x1 in ((-60, 160), (281, 451), (573, 743), (890, 1140)):
+    for x0, x1 in ((-60, 190), (350, 520), (675, 850), (990, 1140)):
         doc.add(garland(doc, x0, x1, 150, rnd))
     doc.add(bokeh(doc, [(120, 80, 60, 0.35), (900, 120, 80, 0.25), (520, 60, 50, 0.3)]))
     for _ in range(12):

@@ -61,9 +61,9 @@ TEST_F(DaBaoTest, TheBoxStopsUnderEachMachineAndEachPressAddsItsPart) {
     };
     // clang-format off
     const Stop stops[] = {
-        {"jiqi1", 270, 2, {"he/yingzi", "he/hezi", "he/gaizi"}},
-        {"jiqi2", 562, 1, {"he/huawen"}},
-        {"jiqi3", 854, 2, {"he/hudiejie"}},
+        {"jiqi1", 300, 2, {"he/yingzi", "he/hezi", "he/gaizi"}},
+        {"jiqi2", 625, 1, {"he/huawen"}},
+        {"jiqi3", 940, 2, {"he/hudiejie"}},
     };
     // clang-format on
     for (const Stop& stop : stops) {
@@ -193,9 +193,9 @@ TEST_F(DaBaoSaveFace, ThePieceShowsAtThePlaceholdersPlaceAndSize) {
         Rect slot;
         bool sizeOnSprite;
     } cases[] = {
-        {1, "xianglian", Rect(220, 260, 100, 80), true},
-        {4, "jiezhi", Rect(220, 280, 80, 60), true},
-        {1, "xianglian", Rect(220, 260, 100, 80), false},
+        {1, "xianglian", Rect(250, 260, 100, 80), true},
+        {4, "jiezhi", Rect(250, 280, 80, 60), true},
+        {1, "xianglian", Rect(250, 260, 100, 80), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + (c.sizeOnSprite ? ", size on the sprite" : ", size on the picture"));
@@ -233,11 +233,11 @@ TEST_F(DaBaoSaveFace, TheWorkshopsSavedPieceLandsInTheBox) {
     enter(SCENE_DABAO);
     ASSERT_TRUE(packUntil(DABAO_PICK_BOX));
     Image screen = Director::getInstance()->captureScreen();
-    EXPECT_TRUE(red(screen.pixelAt(223, 263)));
-    EXPECT_TRUE(red(screen.pixelAt(317, 337)));
-    EXPECT_FALSE(red(screen.pixelAt(215, 300)));
-    EXPECT_FALSE(red(screen.pixelAt(325, 300)));
-    EXPECT_FALSE(red(screen.pixelAt(270, 345)));
+    EXPECT_TRUE(red(screen.pixelAt(253, 263)));
+    EXPECT_TRUE(red(screen.pixelAt(347, 337)));
+    EXPECT_FALSE(red(screen.pixelAt(245, 300)));
+    EXPECT_FALSE(red(screen.pixelAt(355, 300)));
+    EXPECT_FALSE(red(screen.pixelAt(300, 345)));
 }
 
 TEST_F(DaBaoSaveFace, WithoutAPictureOrAKnownKindTheBoxRidesEmpty) {

@@ -1,7 +1,7 @@
 #pragma once
 // Packaging and delivery on small fixture layouts (tests/data/story/packaging,
 // over the story fixtures): a 1024 x 680 window, so design units are pixels.
-// The box group stops with its centre at x = 270, 562, 854; the machines'
+// The box group stops with its centre at x = 300, 625, 940; the machines'
 // options are 40 x 40 squares at y = 600; delivery uses customer 5, whose
 // empty hands are a picture inside "buna".
 

@@ -8,6 +8,7 @@
 #include "app/Layers.h"
 #include "app/ScreenManager.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -45,7 +46,10 @@ void addBannerBackdrop(Scene* root) {
 }  // namespace
 
 void GameMain::onRun() {
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    // A headless run is a script that must repeat: it starts from the same random sequence every time
+    // (as an unseeded C program does), and `seed N` picks another. A player gets a fresh one each launch.
+    const eng::Application* app = eng::Application::getInstance();
+    std::srand(app && app->options().headless ? 1u : static_cast<unsigned>(std::time(nullptr)));
     FileUtils* files = FileUtils::getInstance();
     for (const char* path : {"common", "sound", "particle"}) files->addSearchPath(path);
 

@@ -11,7 +11,8 @@ ninja -C "$root/build" trinketta
 # The bundled promotion and policy server, unless the caller names servers of its own.
 if [[ -z "${TRINKETTA_PROMOTION_SERVER:-}" || -z "${TRINKETTA_POLICY_SERVER:-}" ]]; then
   port_file="$(mktemp)"
-  python3 "$root/tools/promotion-server/server.py" --port-file "$port_file" > /dev/null &
+  python3 "$root/tools/promotion-server/server.py" --port-file "$port_file" \
+    --icons "$root/build/resources/promotion-server/icons" > /dev/null &
   server_pid=$!
   trap 'kill "$server_pid" 2> /dev/null; rm -f "$port_file"' EXIT
   for _ in $(seq 100); do [[ -s "$port_file" ]] && break; sleep 0.05; done

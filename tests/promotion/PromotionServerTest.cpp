@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <regex>
 #include <thread>
 
 #include "engine/network/HttpClient.h"
@@ -76,6 +79,28 @@ TEST_F(PromotionServerTest, TheThreeListsAndTheirIconsArrive) {
         return allIcons(apps->getTuiChuApps()) && allIcons(apps->getXinApps()) && allIcons(apps->getHuoBaoApps());
     }));
     EXPECT_EQ(apps->getXinApps()[0].icon->width(), 96);
+}
+
+TEST_F(PromotionServerTest, EveryListedIconIsTheOneTheResourceBuildDrew) {
+    PromotionServer server;
+    ASSERT_TRUE(server.running());
+    const std::regex icon("/icons/([a-z_]+)\\.png");
+    int checked = 0;
+    for (const char* type : {"1", "2", "5"}) {
+        eng::HttpResponse list = fetch(server.base() + "/port/api/appList?type=" + type + "&source_id=3");
+        std::string text(list.body.begin(), list.body.end());
+        for (std::sregex_iterator it(text.begin(), text.end(), icon), end; it != end; ++it) {
+            std::string name = (*it)[1];
+            std::ifstream file(std::string(TRINKETTA_RESOURCES) + "/promotion-server/icons/" + name + ".png",
+                               std::ios::binary);
+            std::string drawn((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            eng::HttpResponse got = fetch(server.base() + "/icons/" + name + ".png");
+            EXPECT_FALSE(drawn.empty()) << name << " was not drawn";
+            EXPECT_TRUE(std::string(got.body.begin(), got.body.end()) == drawn) << name;
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 4 + 8 + 19);
 }
 
 TEST_F(PromotionServerTest, ThePolicyArrivesAsPlainLines) {

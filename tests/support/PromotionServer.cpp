@@ -29,7 +29,8 @@ PromotionServer::PromotionServer(const std::vector<std::string>& args) {
     if (!mkdtemp(pattern)) return;
     dir_ = pattern;
     std::string portFile = dir_ + "/port";
-    std::vector<std::string> argv{"python3", (serverFolder() / "server.py").string(), "--port-file", portFile};
+    std::vector<std::string> argv{"python3", (serverFolder() / "server.py").string(), "--port-file", portFile,
+                                  "--icons", std::string(TRINKETTA_RESOURCES) + "/promotion-server/icons"};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> raw;
     raw.reserve(argv.size() + 1);

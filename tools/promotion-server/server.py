@@ -9,6 +9,8 @@ and a control address for the tests:
   /control?mode=normal|fail|delay|malformed|huge|notpicture[&delay=SECONDS]
   /control/stats                             requests seen per path, as JSON
 
+The icons are the ones the resource build draws (--icons names its
+promotion-server/icons folder); an icon missing there is drawn here, plainly.
 It listens on 127.0.0.1 only. With --tls it serves https with the test
 certificate beside this file (signed by tls/test-ca.pem, made for the tests).
 Standard library only.
@@ -105,8 +107,8 @@ def png(width, height, pixel):
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
 
 
-def icon(colour, seed):
-    """A soft rounded tile with a white gem and a darker outline, like the game's own buttons."""
+def plain_icon(colour, seed):
+    """A stand-in for an icon the resource build did not make: a tile with a white gem."""
     size, radius = 96, 22
     r, g, b = colour
     dark = (r * 3 // 5, g * 3 // 5, b * 3 // 5)
@@ -233,10 +235,18 @@ class Handler(BaseHTTPRequestHandler):
         self.send(404, b"{}")
 
 
-def make_icons():
-    icons = {}
+def make_icons(folder):
+    icons, missing = {}, []
     for seed, (name, _, colour) in enumerate(EXIT_APPS + NEW_APPS + HOT_APPS):
-        icons[slug(name)] = icon(colour, seed)
+        try:
+            with open(os.path.join(folder or "", slug(name) + ".png"), "rb") as f:
+                icons[slug(name)] = f.read()
+        except OSError:
+            missing.append(slug(name))
+            icons[slug(name)] = plain_icon(colour, seed)
+    if missing:
+        sys.stderr.write("promotion-server: %d icons not in %s, drawn plainly instead (build the resources)\n"
+                         % (len(missing), folder or "any folder"))
     return icons
 
 
@@ -247,13 +257,14 @@ def main():
     parser.add_argument("--tls", action="store_true", help="serve https with the test certificate")
     parser.add_argument("--mode", default="normal", choices=["normal", "fail", "delay", "malformed", "huge", "notpicture"])
     parser.add_argument("--delay", type=float, default=0)
+    parser.add_argument("--icons", help="the resource build's promotion-server/icons folder")
     parser.add_argument("--verbose", action="store_true")
     args = parser.parse_args()
 
     server = ThreadingHTTPServer(("127.0.0.1", args.port), Handler)
     server.daemon_threads = True
     server.state = State(args.mode, args.delay)
-    server.state.icons = make_icons()
+    server.state.icons = make_icons(args.icons)
     server.tls = args.tls
     server.verbose = args.verbose
     if args.tls:

@@ -58,6 +58,7 @@ check() {
   build
   python3 "$root/tests/web/web_order_test.py" --web "$root/build-web" --desktop "$root/build/trinketta"
   python3 "$root/tests/web/web_http_test.py" --web "$root/build-web" --desktop "$root/build/trinketta"
+  python3 "$root/tests/web/web_input_test.py" --web "$root/build-web" --desktop "$root/build/trinketta"
 }
 
 case "$step" in

@@ -147,8 +147,11 @@ void WindowDisplay::pumpEvents(const InputHandler& in) {
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
                 int id = static_cast<int>(e.tfinger.fingerId % 1000) + 1;
-                // Finger positions are fractions of the window.
-                Vec2 p = fit_.windowToWorld(Vec2(e.tfinger.x * fit_.window.width, e.tfinger.y * fit_.window.height));
+                // SDL's renderer hands finger positions over as fractions of its viewport, which
+                // is the frame's place in the window (refit), a touch on the bars clamped to its edge.
+                Rect shown = fit_.frameInWindow();
+                Vec2 p = fit_.windowToWorld(Vec2(shown.minX() + e.tfinger.x * shown.size.width,
+                                                 shown.minY() + e.tfinger.y * shown.size.height));
                 if (e.type == SDL_FINGERDOWN) call(in.touchBegan, id, p);
                 if (e.type == SDL_FINGERMOTION) call(in.touchMoved, id, p);
                 if (e.type == SDL_FINGERUP) call(in.touchEnded, id, p);

@@ -35,10 +35,5 @@ TEST(AdDemoDriverRun, BannerInterstitialAndRewardVideoUnlocks) {
         "exists icon_zhuangban_xianglian_bieke#5/lock_ad_buy 0",
         "decoration_counter=1",
     };
-    size_t at = 0;
-    for (const std::string& line : expected) {
-        size_t found = run.output.find(line, at);
-        ASSERT_NE(found, std::string::npos) << "missing, in order: " << line << "\n" << run.output;
-        at = found + line.size();
-    }
+    expectInOrder(run, expected);
 }

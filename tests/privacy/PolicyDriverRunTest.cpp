@@ -26,22 +26,7 @@ const Screen kWideCutOut = {"wide-cutout", "--size 2400x1080 --safe-left 88"};
 ShellRun runScript(const std::string& script, const Screen& screen, const std::string& server,
                    const std::string& folderName) {
     fs::path folder = fs::read_symlink("/proc/self/exe").parent_path() / "policy-run" / folderName;
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    fs::path scripts = fs::path(TRINKETTA_TEST_DATA).parent_path() / "scripts";
-    return runShell("cd " + quoted(folder) + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
-                    quoted(TRINKETTA_BINARY) + " --headless " + screen.options + " --resources " +
-                    quoted(TRINKETTA_RESOURCES) + " --data-dir data --policy-server " + server + " --script " +
-                    quoted(scripts / script));
-}
-
-void expectInOrder(const ShellRun& run, const std::vector<std::string>& lines) {
-    size_t at = 0;
-    for (const std::string& line : lines) {
-        size_t found = run.output.find(line, at);
-        ASSERT_NE(found, std::string::npos) << "missing, in order: " << line << "\n" << run.output;
-        at = found + line.size();
-    }
+    return runDriverScript(folder, std::string(screen.options) + " --policy-server " + server, script);
 }
 
 size_t count(const std::string& text, const std::string& part) {

@@ -1,5 +1,6 @@
 #include "support/ShellRun.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -28,4 +29,22 @@ std::vector<std::string> stateLines(const std::string& output) {
         at = end + 1;
     }
     return lines;
+}
+
+ShellRun runDriverScript(const std::filesystem::path& folder, const std::string& options, const std::string& script) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::filesystem::path scripts = std::filesystem::path(TRINKETTA_TEST_DATA).parent_path() / "scripts";
+    return runShell("cd " + quoted(folder) + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
+                    quoted(TRINKETTA_BINARY) + " --headless " + options + " --resources " +
+                    quoted(TRINKETTA_RESOURCES) + " --data-dir data --script " + quoted(scripts / script));
+}
+
+void expectInOrder(const ShellRun& run, const std::vector<std::string>& lines) {
+    size_t at = 0;
+    for (const std::string& line : lines) {
+        size_t found = run.output.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing, in order: " << line << "\n" << run.output;
+        at = found + line.size();
+    }
 }

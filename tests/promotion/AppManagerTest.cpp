@@ -9,6 +9,7 @@
 #include "promotion/AppManager.h"
 #include "state/DataManager.h"
 #include "support/EngineFixture.h"
+#include "support/HttpAnswers.h"
 
 namespace {
 
@@ -29,30 +30,12 @@ std::vector<std::string> manyApps(int n, const std::string& prefix) {
     return apps;
 }
 
-eng::HttpResponse ok(const std::string& tag, const std::string& body) {
-    eng::HttpResponse r;
-    r.succeed = true;
-    r.responseCode = 200;
-    r.tag = tag;
-    r.body.assign(body.begin(), body.end());
-    return r;
-}
-eng::HttpResponse failed(const std::string& tag) {
-    eng::HttpResponse r;
-    r.tag = tag;
-    r.errorText = "Couldn't connect to server";
-    return r;
-}
+using answers::failed;
+using answers::ok;
 
-// A 2 x 2 PNG, the smallest icon the decoder takes.
 std::vector<char> tinyPng() {
-    static const unsigned char bytes[] = {
-        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
-        0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x72, 0xb6, 0x0d, 0x24, 0x00, 0x00, 0x00,
-        0x11, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0, 0x1f, 0x84, 0x19, 0x60, 0x0c, 0x00,
-        0x47, 0xca, 0x07, 0xf9, 0x67, 0x59, 0x6e, 0xb7, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42,
-        0x60, 0x82};
-    return std::vector<char>(bytes, bytes + sizeof bytes);
+    std::string png = answers::tinyPng();
+    return std::vector<char>(png.begin(), png.end());
 }
 
 class AppManagerTest : public EngineTest {

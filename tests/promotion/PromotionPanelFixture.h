@@ -17,6 +17,7 @@
 #include "promotion/AppManager.h"
 #include "state/DataManager.h"
 #include "support/GameFixture.h"
+#include "support/HttpAnswers.h"
 
 class PromotionPanelTest : public GameTest {
 protected:
@@ -69,30 +70,9 @@ protected:
         r.callback(ok(r.tag, tinyPng()));
     }
 
-    static eng::HttpResponse ok(const std::string& tag, const std::string& body) {
-        eng::HttpResponse r;
-        r.succeed = true;
-        r.responseCode = 200;
-        r.tag = tag;
-        r.body.assign(body.begin(), body.end());
-        return r;
-    }
-    static eng::HttpResponse failed(const std::string& tag) {
-        eng::HttpResponse r;
-        r.tag = tag;
-        r.errorText = "Couldn't connect to server";
-        return r;
-    }
-    // A 2 x 2 PNG.
-    static std::string tinyPng() {
-        static const unsigned char bytes[] = {
-            0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00,
-            0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x72, 0xb6, 0x0d, 0x24, 0x00,
-            0x00, 0x00, 0x11, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0, 0x1f, 0x84, 0x19,
-            0x60, 0x0c, 0x00, 0x47, 0xca, 0x07, 0xf9, 0x67, 0x59, 0x6e, 0xb7, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45,
-            0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
-        return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
-    }
+    static eng::HttpResponse ok(const std::string& tag, const std::string& body) { return answers::ok(tag, body); }
+    static eng::HttpResponse failed(const std::string& tag) { return answers::failed(tag); }
+    static std::string tinyPng() { return answers::tinyPng(); }
 
     eng::Node* find(const std::string& path) {
         std::string error;

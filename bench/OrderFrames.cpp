@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "app/AppDelegate.h"
 #include "app/ScreenManager.h"
 #include "desktop/HostOptions.h"
 #include "engine/audio/AudioEngine.h"
@@ -26,6 +25,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/UserDefault.h"
+#include "game/AppDelegate.h"
 
 using namespace eng;
 using namespace bench;

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "app/AppDelegate.h"
 #include "desktop/HostOptions.h"
 #include "desktop/LogFile.h"
 #include "desktop/ResourceFolder.h"
 #include "desktop/Usage.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/storage/UserDefault.h"
+#include "game/AppDelegate.h"
 
 int main(int argc, char** argv) {
     eng::LaunchOptions options;

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks that includes run one way: down the folder order of docs/architecture.md.
+"""Checks that includes run one way: down the folder order of tools/folder-order.txt.
 
     python3 tools/check_layering.py [SOURCE_ROOT]
 
@@ -14,23 +14,18 @@ import pathlib
 import re
 import sys
 
-# Bottom to top; folders on one line share a level.
-LEVELS = [
-    ["engine"],
-    ["state"],
-    ["host"],
-    ["app"],
-    ["kit"],
-    ["workshops"],
-    ["story"],
-    ["privacy", "promotion"],
-    ["wiring"],
-    ["desktop"],
-    ["web"],
-]
+# The one description of the order, which the CMake targets read as well.
+ORDER_FILE = pathlib.Path(__file__).resolve().parent / "folder-order.txt"
 
-# The top target lives in app/ but stands above every game folder.
-WIRING = {"app/AppDelegate", "app/DriverTopics", "app/GameMain", "app/SceneTable", "app/Wiring"}
+
+def read_levels(path):
+    """Bottom to top; folders on one line share a level."""
+    lines = path.read_text(encoding="utf-8").splitlines()
+    levels = [line.split() for line in lines if line.strip() and not line.lstrip().startswith("#")]
+    return list(reversed(levels))
+
+
+LEVELS = read_levels(ORDER_FILE)
 
 PLATFORM = ("SDL", "curl/", "tinyxml2", "fontconfig/", "fribidi", "thai/")
 
@@ -45,10 +40,7 @@ def level_of(part):
 
 
 def part_of(path):
-    """The folder (or "wiring") a path of the source tree belongs to."""
-    stem = str(pathlib.PurePosixPath(path).with_suffix(""))
-    if stem in WIRING:
-        return "wiring"
+    """The folder a path of the source tree belongs to."""
     return pathlib.PurePosixPath(path).parts[0]
 
 
@@ -62,7 +54,7 @@ def check(root):
     for folders in LEVELS:
         for folder in folders:
             base = root / folder
-            if folder == "wiring" or not base.is_dir():
+            if not base.is_dir():
                 continue
             for file in sorted(base.rglob("*")):
                 if file.suffix not in (".h", ".cpp"):

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app/AppDelegate.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/HostNotice.h"
 #include "desktop/HostOptions.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/storage/UserDefault.h"
+#include "game/AppDelegate.h"
 #include "web/WebLauncher.h"
 
 int main(int argc, char** argv) {

@@ -4,7 +4,6 @@
 #include <fstream>
 
 #include "app/ButtonLayer.h"
-#include "app/GameMain.h"
 #include "app/Layers.h"
 #include "app/PrintScreenManager.h"
 #include "engine/audio/AudioEngine.h"
@@ -12,6 +11,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
+#include "game/GameMain.h"
 
 using namespace eng;
 

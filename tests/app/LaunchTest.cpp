@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/AppDelegate.h"
 #include "app/ButtonLayer.h"
 #include "app/Layers.h"
 #include "app/LogoView.h"
@@ -8,6 +7,7 @@
 #include "engine/driver/NodePath.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/storage/UserDefault.h"
+#include "game/AppDelegate.h"
 #include "privacy/YinSiView.h"
 #include "support/GameFixture.h"
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "app/AppDelegate.h"
 #include "app/BaseView.h"
 #include "app/Layers.h"
 #include "app/ScreenManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/storage/UserDefault.h"
+#include "game/AppDelegate.h"
 #include "privacy/YinSiZhengCeManager.h"
 #include "support/GameFixture.h"
 

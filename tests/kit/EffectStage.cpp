@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/GameMain.h"
 #include "app/Layers.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
+#include "game/GameMain.h"
 
 using namespace eng;
 

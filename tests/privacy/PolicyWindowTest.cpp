@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AppDelegate.h"
 #include "app/ScreenManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/events/EventDispatcher.h"
@@ -17,6 +16,7 @@
 #include "engine/storage/UserDefault.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "game/AppDelegate.h"
 #include "host/SDKManager.h"
 #include "privacy/YinSiZhengCeKuangView.h"
 #include "privacy/YinSiZhengCeManager.h"

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/AppDelegate.h"
 #include "app/ScreenManager.h"
 #include "engine/driver/NodePath.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
+#include "game/AppDelegate.h"
 #include "promotion/AppManager.h"
 #include "state/DataManager.h"
 #include "state/LanguageManager.h"

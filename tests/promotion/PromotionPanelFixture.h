@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app/GameMain.h"
 #include "app/Layers.h"
 #include "engine/driver/NodePath.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/scene/Sprite.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Sprite.h"
+#include "game/GameMain.h"
 #include "host/SDKManager.h"
 #include "promotion/AppManager.h"
 #include "state/DataManager.h"

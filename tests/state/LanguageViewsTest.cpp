@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "app/AppDelegate.h"
 #include "app/Layers.h"
 #include "app/ScreenManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/storage/UserDefault.h"
+#include "game/AppDelegate.h"
 #include "state/LanguageManager.h"
 #include "story/LanguageViews.h"
 #include "support/GameFixture.h"

@@ -1,13 +1,13 @@
 #include "story/ConfirmFixture.h"
 
-#include "app/AppDelegate.h"
-#include "app/SceneTable.h"
 #include "app/ScreenManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/UserDefault.h"
+#include "game/AppDelegate.h"
+#include "game/SceneTable.h"
 #include "story/QueDingView.h"
 
 using namespace eng;

@@ -8,7 +8,6 @@
 #include <functional>
 #include <string>
 
-#include "app/AppDelegate.h"
 #include "app/Layers.h"
 #include "app/ScreenManager.h"
 #include "engine/audio/AudioEngine.h"
@@ -17,6 +16,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
+#include "game/AppDelegate.h"
 #include "state/LanguageManager.h"
 #include "support/GameFixture.h"
 

@@ -6,15 +6,15 @@
 #include <fstream>
 
 #include "app/BaseView.h"
-#include "app/AppDelegate.h"
 #include "app/ButtonLayer.h"
 #include "app/Layers.h"
 #include "app/ScreenManager.h"
-#include "app/Wiring.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
+#include "game/AppDelegate.h"
+#include "game/Wiring.h"
 #include "host/PingFenManager.h"
 #include "host/RewardVideoManager.h"
 #include "host/SDKManager.h"

@@ -6,11 +6,11 @@
 
 #include "app/ButtonLayer.h"
 #include "app/Layers.h"
-#include "app/SceneTable.h"
 #include "app/ScreenManager.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "game/SceneTable.h"
 #include "kit/lists/Lists.h"
 #include "kit/pickers/Pickers.h"
 #include "promotion/MoreGamesView.h"

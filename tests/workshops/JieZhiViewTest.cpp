@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "app/Layers.h"
-#include "app/SceneTable.h"
 #include "app/ScreenManager.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/studio/SceneReader.h"
 #include "engine/widgets/ProgressBar.h"
+#include "game/SceneTable.h"
 #include "host/RewardVideoManager.h"
 #include "kit/lists/Lists.h"
 #include "kit/pickers/Pickers.h"

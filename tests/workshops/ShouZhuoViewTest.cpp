@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "app/Layers.h"
-#include "app/SceneTable.h"
 #include "app/ScreenManager.h"
 #include "engine/render/RenderTexture.h"
+#include "game/SceneTable.h"
 #include "kit/NodePlace.h"
 #include "state/DataManager.h"
 #include "workshops/ShouZhuoStage.h"

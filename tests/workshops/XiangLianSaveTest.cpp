@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/Layers.h"
-#include "app/SceneTable.h"
 #include "app/ScreenManager.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Director.h"
+#include "game/SceneTable.h"
 #include "kit/NodePlace.h"
 #include "state/DataManager.h"
 #include "workshops/XiangLianStage.h"

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "app/Layers.h"
-#include "app/SceneTable.h"
 #include "app/ScreenManager.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Sprite.h"
 #include "engine/studio/SceneReader.h"
+#include "game/SceneTable.h"
 #include "host/RewardVideoManager.h"
 #include "kit/NodePlace.h"
 #include "kit/pickers/Pickers.h"

@@ -1,4 +1,4 @@
-#include "app/DriverTopics.h"
+#include "game/DriverTopics.h"
 
 #include <sstream>
 

@@ -1,4 +1,4 @@
-#include "app/Wiring.h"
+#include "game/Wiring.h"
 
 #include <map>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "app/GameMain.h"
+#include "game/GameMain.h"
 
 #include <cstdlib>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "app/SceneTable.h"
+#include "game/SceneTable.h"
 
 #include "app/BaseView.h"
 #include "app/LogoView.h"

@@ -1,23 +1,65 @@
 #include "privacy/YinSiZhengCeManager.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 #include "engine/base/Log.h"
 #include "engine/formats/JsonParse.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpUrl.h"
+#include "privacy/HtmlEntities.h"
 
 namespace {
 constexpr const char* kPolicyQuery = "/port/api/protocal?p_type=1";
 constexpr int kMaxJsonDepth = 16;
 
-// Erases the first OPEN..CLOSE span (CLOSE after OPEN) and puts `with` there, while there is one.
-void eraseSpans(std::string& line, char open, char close, const std::string& with) {
-    for (;;) {
-        size_t from = line.find(open);
-        if (from == std::string::npos) return;
-        size_t to = line.find(close, from + 1);
-        if (to == std::string::npos) return;
-        line.replace(from, to - from + 1, with);
+// A character reference is "&", a name, "#digits" or "#xhex", then ";". Longer
+// runs are plain text with a "&" in them.
+constexpr size_t kLongestEntity = 32;
+
+bool isEntityBody(std::string_view body) {
+    if (body.empty() || body.size() > kLongestEntity) return false;
+    return std::all_of(body.begin(), body.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '#'; });
+}
+
+// Drops every "<...>" span in one pass: a "<" with no ">" after it, and all that follows, stay.
+std::string stripTags(std::string_view line) {
+    std::string out;
+    out.reserve(line.size());
+    size_t at = 0;
+    for (size_t open = line.find('<'); open != std::string::npos; open = line.find('<', at)) {
+        size_t close = line.find('>', open + 1);
+        if (close == std::string::npos) break;
+        out.append(line.substr(at, open - at));
+        at = close + 1;
     }
+    out.append(line.substr(at));
+    return out;
+}
+
+// Character references become their characters in one pass; one we do not know
+// becomes a space, and a "&" that starts none stays as it is.
+std::string decodeEntities(const std::string& line) {
+    std::string out;
+    out.reserve(line.size());
+    size_t at = 0;
+    for (size_t amp = line.find('&'); amp != std::string::npos; amp = line.find('&', at)) {
+        out.append(line, at, amp - at);
+        // Only a short stretch is searched, so a page of "&" without ";" stays linear.
+        std::string_view rest = std::string_view(line).substr(amp + 1, kLongestEntity + 1);
+        size_t semi = rest.find(';');
+        std::string_view body = semi == std::string_view::npos ? std::string_view() : rest.substr(0, semi);
+        if (!isEntityBody(body)) {
+            out += '&';
+            at = amp + 1;
+            continue;
+        }
+        if (!appendHtmlEntity(body, out)) out += ' ';
+        at = amp + 1 + semi + 1;
+    }
+    out.append(line, at, std::string::npos);
+    return out;
 }
 }  // namespace
 
@@ -73,28 +115,45 @@ void YinSiZhengCeManager::onResponseCallback(const eng::HttpResponse& response) 
     decodeNeiRong(std::string(content->GetString(), content->GetStringLength()));
 }
 
-std::vector<std::string> YinSiZhengCeManager::decodeNeiRongQie(const std::string& text, const std::string& separator) {
-    std::vector<std::string> pieces;
-    if (separator.empty()) return {text};
+namespace {
+// Calls `each` with every piece of `text` between separators, by the splitting
+// rules below, without keeping a list of them.
+template <typename Each>
+void forEachPiece(std::string_view text, std::string_view separator, Each&& each) {
+    if (separator.empty()) {
+        each(text);
+        return;
+    }
     size_t at = 0;
-    for (size_t found = text.find(separator); found != std::string::npos; found = text.find(separator, at)) {
-        pieces.push_back(text.substr(at, found - at));
+    bool any = false;
+    for (size_t found = text.find(separator); found != std::string_view::npos; found = text.find(separator, at)) {
+        each(text.substr(at, found - at));
+        any = true;
         at = found + separator.size();
     }
-    if (at < text.size()) pieces.push_back(text.substr(at));
-    if (pieces.empty()) pieces.push_back(text);
+    if (at < text.size()) {
+        each(text.substr(at));
+    } else if (!any) {
+        each(text);
+    }
+}
+}  // namespace
+
+std::vector<std::string> YinSiZhengCeManager::decodeNeiRongQie(const std::string& text, const std::string& separator) {
+    std::vector<std::string> pieces;
+    forEachPiece(text, separator, [&pieces](std::string_view piece) { pieces.emplace_back(piece); });
     return pieces;
 }
 
-std::string YinSiZhengCeManager::decodeNeiRongQu(std::string line) {
-    eraseSpans(line, '<', '>', "");
-    eraseSpans(line, '&', ';', " ");
-    return line;
-}
+std::string YinSiZhengCeManager::decodeNeiRongQu(std::string line) { return decodeEntities(stripTags(line)); }
 
 void YinSiZhengCeManager::decodeNeiRong(const std::string& html) {
     std::string text;
-    for (const std::string& paragraph : decodeNeiRongQie(html, "</p>"))
-        for (const std::string& line : decodeNeiRongQie(paragraph, "<br/>")) text += decodeNeiRongQu(line) + "\n";
+    forEachPiece(html, "</p>", [&text](std::string_view paragraph) {
+        forEachPiece(paragraph, "<br/>", [&text](std::string_view line) {
+            text += decodeEntities(stripTags(line));
+            text += '\n';
+        });
+    });
     setYinSiNeiRong(text);
 }

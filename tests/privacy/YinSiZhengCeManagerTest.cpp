@@ -39,7 +39,14 @@ TEST_F(PolicyTextTest, HtmlBecomesPlainLines) {
         const char* text;
     } cases[] = {
         {"<p>Hello</p><p>World<br/>Again</p>", "Hello\nWorld\nAgain\n"},
-        {"a &amp; b", "a   b\n"},
+        {"a &amp; b", "a & b\n"},
+        {"&bull; one &#8226; two &#x2022; three", "\u2022 one \u2022 two \u2022 three\n"},
+        {"&lt;b&gt; is &quot;bold&quot; &apos;", "<b> is \"bold\" '\n"},
+        {"no&nbsp;break &copy; &eacute;t&eacute;", "no\u00a0break \u00a9 \u00e9t\u00e9\n"},
+        {"&amp;lt; once", "&lt; once\n"},
+        {"&unknown; &#xZZ; &#0; &#x110000;", "    \ufffd \ufffd\n"},
+        {"Tom & Jerry; R&D", "Tom & Jerry; R&D\n"},
+        {"a &&amp; b &;", "a && b &;\n"},
         {"x > 3 <b>y</b>", "x > 3 y\n"},
         {"", "\n"},
         {"plain words, no marks", "plain words, no marks\n"},
@@ -51,6 +58,25 @@ TEST_F(PolicyTextTest, HtmlBecomesPlainLines) {
         policy()->decodeNeiRong(c.html);
         EXPECT_EQ(policy()->getYinSiNeiRong(), c.text) << c.html;
     }
+}
+
+// A hostile page of a few MB, dense in tags, references or lone marks, converts
+// in one pass to the text it holds.
+TEST_F(PolicyTextTest, ATagDensePageOfMegabytesConvertsWhole) {
+    const size_t kRepeats = 400000;
+    std::string html;
+    std::string words;
+    for (size_t i = 0; i < kRepeats; ++i) {
+        html += "<b>x</b>&amp;";
+        words += "x&";
+    }
+    policy()->decodeNeiRong(html);
+    EXPECT_EQ(policy()->getYinSiNeiRong(), words + "\n");
+
+    std::string nested = std::string(kRepeats, '<') + "deep" + std::string(kRepeats, '>');
+    policy()->decodeNeiRong(nested + " and " + std::string(kRepeats, '&') + std::string(kRepeats, '<'));
+    EXPECT_EQ(policy()->getYinSiNeiRong(),
+              std::string(kRepeats - 1, '>') + " and " + std::string(kRepeats, '&') + std::string(kRepeats, '<') + "\n");
 }
 
 TEST_F(PolicyTextTest, SplittingKeepsEmptyPiecesButNotAnEmptyRest) {

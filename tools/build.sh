@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
 # Configures and builds into a build folder: tools/build.sh DIR [extra cmake options...]
+# Quiet: one line, the build's own output in DIR/build.log; on failure the
+# failed steps' output and the log's end.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 dir="$1"
 shift
-cmake -S "$root" -B "$dir" -G Ninja "$@" > /dev/null
-ninja -C "$dir"
+mkdir -p "$dir"
+log="$dir/build.log"
+echo "build: $(basename "$dir") (details in $log)"
+if ! { cmake -S "$root" -B "$dir" -G Ninja "$@" && ninja -C "$dir"; } > "$log" 2>&1; then
+  awk '/^FAILED: /{show=1} /^\[[0-9]+\/[0-9]+\] /{show=0} show' "$log" | head -n 200 >&2
+  tail -n 15 "$log" >&2
+  exit 1
+fi

@@ -10,7 +10,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 events="${1:-300000}" seed="${2:-1}" stuck="${3:-600}"
-"$root/tools/setup.sh"
+"$root/tools/setup.sh" play test
 "$root/tools/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTRINKETTA_SANITIZE=ON -DTRINKETTA_BENCH=OFF > /dev/null
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

@@ -4,10 +4,14 @@
 # advertising demo's script) and says where its screenshots went.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$root/tools/setup.sh"
+"$root/tools/setup.sh" play
 # Only the game and its resources: the tests and benchmarks are the test command's business.
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-ninja -C "$root/build" trinketta
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRINKETTA_TESTS=OFF -DTRINKETTA_BENCH=OFF > /dev/null
+echo "play: building the game (details in $root/build/play-build.log)"
+if ! ninja -C "$root/build" trinketta > "$root/build/play-build.log" 2>&1; then
+  tail -n 30 "$root/build/play-build.log" >&2
+  exit 1
+fi
 # The bundled promotion and policy server, unless the caller names servers of its own.
 if [[ -z "${TRINKETTA_PROMOTION_SERVER:-}" || -z "${TRINKETTA_POLICY_SERVER:-}" ]]; then
   port_file="$(mktemp)"

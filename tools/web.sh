@@ -19,7 +19,7 @@ export NODE_PATH=/usr/share/nodejs
 packages=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype harfbuzz libpng1.6 zlib fribidi tinyxml2 rapidjson)
 
 deps() {
-  "$root/tools/setup.sh"
+  "$root/tools/setup.sh" play web
   mkdir -p "$cache"
   local versions
   versions="$("$root/tools/web/fetch-sources.sh" "$cache" "${packages[@]}")"

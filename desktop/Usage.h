@@ -3,6 +3,6 @@
 
 #include <string>
 
-// The host option and where this user's settings, screenshots and log go.
-std::string desktopUsage();
+// The host options, where this user's settings, screenshots and log go, and the resources in use.
+std::string desktopUsage(const std::string& resources);
 std::string versionLine();

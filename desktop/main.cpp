@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     }
     if (!options.dataDir.empty()) eng::UserDefault::setDataDirectory(options.dataDir);
     if (options.showHelp) {
-        std::printf("%s%s", eng::commandLineUsage(), desktopUsage().c_str());
+        std::printf("%s%s", eng::commandLineUsage(), desktopUsage(options.resources).c_str());
         return 0;
     }
     if (options.showVersion) {

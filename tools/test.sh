@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# Builds Trinketta (compiler warnings are errors) and runs every test: once in a normal build, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer; then a short run of every
-# fuzz harness (tools/fuzz.sh, with clang).
+# Builds Trinketta (compiler warnings are errors) and runs every test: once in a normal build; the Debian
+# package built and tried (tools/package.sh --check); the web build when its libraries are cached; once
+# under AddressSanitizer and UndefinedBehaviorSanitizer; then a short run of every fuzz harness
+# (tools/fuzz.sh, with clang).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$root/tools/setup.sh"
+"$root/tools/setup.sh" play test package web
 jobs="$(nproc)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 echo "== normal build"
-"$root/tools/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+"$root/tools/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+  -DTRINKETTA_TESTS=ON -DTRINKETTA_BENCH=ON
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
+
+echo "== the Debian package"
+"$root/tools/package.sh" --check
 
 echo "== the web build in headless Chromium"
 "$root/tools/web.sh" check

@@ -1,5 +1,6 @@
 """The application's icon: a ruby on a lilac tile with a sparkle, drawn once and
-rendered in the hicolor theme's sizes for the desktop, and once for the window."""
+rendered in the hicolor theme's sizes for the desktop, kept as the theme's
+scalable icon, and rendered once for the window."""
 
 from art.palette import LILAC, PEARL, RUBY, mix
 from art.shapes import gem, sparkle
@@ -26,5 +27,6 @@ def sized(svg: str, size: int) -> str:
 def pictures():
     svg = icon()
     out = {f"icons/hicolor/{n}x{n}/apps/trinketta.png": sized(svg, n) for n in HICOLOR_SIZES}
+    out["icons/hicolor/scalable/apps/trinketta.svg"] = svg
     out["common/trinketta_icon.png"] = sized(svg, WINDOW_ICON_SIZE)
     return out

@@ -1,10 +1,11 @@
 """Pictures: SVG made by the catalogue modules of resources/pictures (or kept
-as .svg files under resources/pictures/svg/), rendered to PNG with rsvg-convert."""
+as .svg files under resources/pictures/svg/), rendered to PNG with rsvg-convert.
+A catalogue name ending in .svg is written as the SVG itself (the scalable icon)."""
 
 import os
 import re
 
-from product import Product, digest
+from product import Product, digest, writer
 from sources import catalogue_modules, listing, problem, read_bytes, tree
 
 VERSION = "pictures-1"
@@ -12,6 +13,9 @@ VERSION = "pictures-1"
 
 def products(sources: str):
     for name, svg in sorted(_svgs(sources).items()):
+        if name.endswith(".svg"):
+            yield Product(name, digest(VERSION, svg), make=writer(svg.encode("utf-8")), cost=0.01)
+            continue
         yield Product(name, digest(VERSION, svg), make=_renderer(name, svg), needs={"rsvg"}, cost=len(svg) / 4000)
 
 
@@ -37,9 +41,9 @@ def _svgs(sources: str) -> dict:
     svgs = {}
     for module in catalogue_modules(folder, "pictures"):
         for name, svg in listing(module, "pictures", "pictures").items():
-            if not name.endswith(".png") or name in svgs:
+            if not name.endswith((".png", ".svg")) or name in svgs:
                 problem(f"pictures/{os.path.basename(module.__file__)}: {name} "
-                        + ("is drawn twice" if name in svgs else "does not end in .png"))
+                        + ("is drawn twice" if name in svgs else "ends in neither .png nor .svg"))
                 continue
             svgs[name] = svg
     for rel, path in tree(os.path.join(folder, "svg"), ".svg"):

@@ -112,7 +112,7 @@ TEST_F(PromotionServerTest, ThePolicyArrivesAsPlainLines) {
     ASSERT_TRUE(pumpUntil([&] { return !policy->getYinSiNeiRong().empty(); }));
     std::string text = policy->getYinSiNeiRong();
     EXPECT_EQ(text.rfind("Privacy policy of Trinketta\n", 0), 0u);
-    EXPECT_NE(text.find("Advertising   other games"), std::string::npos);
+    EXPECT_NE(text.find("Advertising & other games"), std::string::npos);
     EXPECT_EQ(text.find('<'), std::string::npos);
 }
 

@@ -42,5 +42,10 @@ for arg in "$@"; do
   if [[ "$arg" == --ad-demo ]]; then script="$root/tests/scripts/ad_demo.txt" what="the advertising demo"; fi
 done
 echo "play: no display found; playing $what headless"
-(cd "$shots" && SDL_AUDIODRIVER=dummy "$root/build/trinketta" --data-dir "$data" --script "$script" "$@" > /dev/null)
-echo "play: screenshots are in $shots"
+log="$root/out/play.log"
+if ! (cd "$shots" && SDL_AUDIODRIVER=dummy "$root/build/trinketta" --data-dir "$data" --script "$script" "$@" > "$log" 2>&1); then
+  tail -n 15 "$log" >&2
+  echo "play: the headless run failed; its log is $log" >&2
+  exit 1
+fi
+echo "play: screenshots are in $shots (the game's log: $log)"

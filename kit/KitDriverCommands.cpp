@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "app/Layers.h"
 #include "engine/driver/Driver.h"
 #include "engine/scene/Director.h"
+#include "kit/DriverGrab.h"
 #include "kit/DropWorkingPoint.h"
 
 using namespace eng;
@@ -16,8 +16,6 @@ namespace {
 using Args = Driver::Args;
 
 void frame() { Director::getInstance()->advanceFrames(1); }
-
-Node* draggedImage() { return EffectLayer::getInstance()->getChildByName("drop_view"); }
 
 bool parseFactors(const Args& a, size_t i, Vec2& out, std::string& error) {
     double x, y;
@@ -54,21 +52,18 @@ struct Gesture {
         target = d.findNode(a[1], error);
         if (!target || !parseFactors(a, 2, factors, error)) return false;
         finger = Driver::centreOf(from);
-        d.touchDown(finger);
-        frame();
-        Node* image = draggedImage();
-        if (!image) {
+        Vec2 at = finger;
+        if (!pressPicksUp(from, a[0], [&d, at] { d.touchDown(at); frame(); }, error)) {
             d.touchUp(finger);
-            error = "pressing " + a[0] + " started no drag (no drop_view on the effect layer)";
             return false;
         }
-        offset = dropWorkingOffset(image, factors);
+        offset = dropWorkingOffset(carriedPicture(), factors);
         return true;
     }
 
     // Moves the finger so that the working point lands on `point`, then lets a frame pass.
     void aimAt(Driver& d, Vec2 point) {
-        if (Node* image = draggedImage()) offset = dropWorkingOffset(image, factors);
+        if (Node* image = carriedPicture()) offset = dropWorkingOffset(image, factors);
         finger = point - offset;
         d.touchMove(finger);
         frame();
@@ -123,4 +118,6 @@ void registerKitDriverCommands() {
                  [&d](const Args& a, std::string& error) { return drop(d, a, error); });
     d.addCommand("rub", 5, 5, "FROM TARGET A B N",
                  [&d](const Args& a, std::string& error) { return rub(d, a, error); });
+    // drag-node too: a press that picks nothing up stops the script.
+    d.setGrab(pressPicksUp);
 }

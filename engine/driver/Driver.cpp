@@ -54,6 +54,13 @@ void Driver::addPrinter(const std::string& topic, const std::string& usage, Prin
     printers_[topic] = Topic{usage, std::move(printer)};
 }
 
+bool Driver::grab(Node* source, const std::string& path, const std::function<void()>& press,
+                  std::string& error) const {
+    if (grab_) return grab_(source, path, press, error);
+    press();
+    return true;
+}
+
 void Driver::out(const std::string& line) const {
     if (output_) output_(line);
 }

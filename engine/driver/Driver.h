@@ -64,6 +64,14 @@ public:
     void touchMove(Vec2 p, int id = 0);
     void touchUp(Vec2 p, int id = 0);
 
+    // The press that starts a `drag-node`: carries out `press` and says whether it picked up `source` (named
+    // `path`), false with `error` when it did not. By default every press counts; a game whose drags pick
+    // things up plugs in a check, so a swallowed press stops the script instead of dragging nothing.
+    using Grab = std::function<bool(Node* source, const std::string& path, const std::function<void()>& press,
+                                    std::string& error)>;
+    void setGrab(Grab grab) { grab_ = std::move(grab); }
+    bool grab(Node* source, const std::string& path, const std::function<void()>& press, std::string& error) const;
+
 private:
     Driver();
     void addBuiltins();
@@ -83,6 +91,7 @@ private:
     std::map<std::string, Topic> printers_;
     std::function<void(const std::string&)> output_;
     ScreenshotWriter screenshots_;
+    Grab grab_;
 };
 
 // Splits a line into words; "double quotes" keep spaces inside one word.

@@ -44,10 +44,13 @@ void tapAt(Driver& d, Vec2 p) {
     d.touchUp(p);
 }
 
-// Press, `steps` moves each followed by a frame, release at the end.
-void dragBetween(Driver& d, Vec2 from, Vec2 to, int steps) {
-    d.touchDown(from);
+void press(Driver& d, Vec2 p) {
+    d.touchDown(p);
     frame();
+}
+
+// `steps` moves each followed by a frame, release at the end; the finger is down at `from`.
+void moveAndRelease(Driver& d, Vec2 from, Vec2 to, int steps) {
     for (int i = 1; i <= steps; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(steps);
         d.touchMove(from + (to - from) * t);
@@ -99,7 +102,8 @@ void registerDriverInputCommands(Driver& driver) {
         int steps;
         if (!point(a, 0, from, error) || !point(a, 2, to, error) || !optionalCount(a, 4, 10, steps, error))
             return false;
-        dragBetween(d, from, to, std::max(steps, 1));
+        press(d, from);
+        moveAndRelease(d, from, to, std::max(steps, 1));
         return true;
     });
     struct Phase {
@@ -179,7 +183,11 @@ void registerDriverInputCommands(Driver& driver) {
         if (!to) return false;
         int steps;
         if (!optionalCount(a, 2, 10, steps, error)) return false;
-        dragBetween(d, start, Driver::centreOf(to), std::max(steps, 1));
+        if (!d.grab(from, a[0], [&d, start] { press(d, start); }, error)) {
+            d.touchUp(start);
+            return false;
+        }
+        moveAndRelease(d, start, Driver::centreOf(to), std::max(steps, 1));
         return true;
     });
     d.addCommand("background", 0, 0, "", [](const Driver::Args&, std::string&) {

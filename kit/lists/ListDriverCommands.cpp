@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "app/Layers.h"
 #include "engine/driver/Driver.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "kit/DriverGrab.h"
 #include "kit/DropWorkingPoint.h"
 #include "kit/NodePlace.h"
 #include "kit/lists/DecorationListView.h"
@@ -21,8 +21,6 @@ using Args = Driver::Args;
 const float kPickUpMove = 80.0f;
 
 void frame() { Director::getInstance()->advanceFrames(1); }
-
-Node* draggedImage() { return EffectLayer::getInstance()->getChildByName("drop_view"); }
 
 bool shown(const Node* node) {
     for (; node; node = node->getParent())
@@ -68,23 +66,24 @@ bool listDrop(Driver& d, const Args& a, std::string& error) {
     float away = kPickUpMove * kit::designScale();
     Vec2 across = list->getDirection() == LIST_VERTICAL ? Vec2(aim.x < finger.x ? -away : away, 0)
                                                         : Vec2(0, aim.y < finger.y ? -away : away);
-    d.touchDown(finger);
-    frame();
-    finger = finger + across;
-    d.touchMove(finger);
-    frame();
-    Node* image = draggedImage();
-    if (!image) {
+    // The icon is picked up by the move out of the column, not by the press.
+    auto pressAndPull = [&d, &finger, across] {
+        d.touchDown(finger);
+        frame();
+        finger = finger + across;
+        d.touchMove(finger);
+        frame();
+    };
+    if (!pressPicksUp(icon, a[0], pressAndPull, error)) {
         d.touchUp(finger);
-        error = "moving " + a[0] +
-                " out of its list picked nothing up (locked, spent, hidden, or a missed drop flying home)";
+        error += " (locked, spent or hidden icons are not picked up)";
         return false;
     }
     const Vec2 factors(DecorationListView::kWorkA, DecorationListView::kWorkB);
-    Vec2 from = finger + dropWorkingOffset(image, factors);
+    Vec2 from = finger + dropWorkingOffset(carriedPicture(), factors);
     for (int i = 1; i <= steps; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(steps);
-        if (Node* now = draggedImage()) finger = from + (aim - from) * t - dropWorkingOffset(now, factors);
+        if (Node* now = carriedPicture()) finger = from + (aim - from) * t - dropWorkingOffset(now, factors);
         d.touchMove(finger);
         frame();
     }

@@ -22,15 +22,19 @@ protected:
         givePicture("kit_test/yingzi.png", 120, 24, {58, 31, 74, 70});
         givePicture("kit_test/chuizi.png", 140, 120, {255, 139, 126, 255});
         givePicture("kit_test/shazhi.png", 120, 90, {255, 212, 110, 255});
-        view = BaseView::createView<TestWorkshopView>();
-        ASSERT_TRUE(view->getUINode());
-        MainLayer::getInstance()->addUINode(view.get());
+        freshWorkshop();
         registerKitDriverCommands();
         Driver::getInstance()->setOutput([this](const std::string& line) { output.push_back(line); });
     }
     void TearDown() override {
         Driver::getInstance()->setOutput(nullptr);
         EffectStage::TearDown();
+    }
+    void freshWorkshop() {
+        if (view) view->removeFromParent();
+        view = BaseView::createView<TestWorkshopView>();
+        ASSERT_TRUE(view->getUINode());
+        MainLayer::getInstance()->addUINode(view.get());
     }
     int run(const std::string& script) { return Driver::getInstance()->runText(script, "kit.txt"); }
     bool printed(const std::string& part) const {
@@ -96,6 +100,27 @@ TEST_F(DropDriver, AGestureThatCannotBeCarriedOutIsAnError) {
     }
     EXPECT_EQ(view->getStep(), TestWorkshopView::KNOCK);
     EXPECT_FALSE(EffectLayer::getInstance()->getChildByName("drop_view")) << "the press was let go";
+}
+
+// A missed drop's copy flies home for 0.3 s and holds every touch up meanwhile: a gesture begun then is swallowed
+// and must stop the script, not drag nothing; once the copy is home the same line picks the hammer up.
+TEST_F(DropDriver, AGestureWhosePressIsSwallowedStopsTheScript) {
+    const char* gestures[] = {
+        "drop tool/chuizi yuanshi -0.67 0.2",
+        "rub tool/chuizi yuanshi -0.67 0.2 3",
+        "drag-node tool/chuizi yuanshi 3",
+    };
+    for (const char* line : gestures) {
+        freshWorkshop();
+        ASSERT_EQ(run("wait 0.6"), 0);
+        ASSERT_EQ(run("drag-node tool/chuizi tool/shazhi 3"), 0) << "the missed drop before " << line;
+        std::string error;
+        EXPECT_FALSE(Driver::getInstance()->runLine(line, error)) << line;
+        EXPECT_NE(error.find("pressing tool/chuizi started no drag"), std::string::npos) << line << ": " << error;
+        EXPECT_EQ(run("wait 0.3"), 0);
+        EXPECT_TRUE(Driver::getInstance()->runLine(line, error)) << line << ": " << error;
+        ASSERT_EQ(run("wait 0.9"), 0);
+    }
 }
 
 }  // namespace

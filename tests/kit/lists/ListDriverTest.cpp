@@ -58,3 +58,18 @@ TEST_F(ListDriver, ALockedIconOrAMissingIndexStopsTheScript) {
     EXPECT_EQ(run("list-scroll 24\n"), 2);
     EXPECT_EQ(allDecorationSlots(list->getRow(), workshop->getUINode())[0]->getOpacity(), 1);
 }
+
+// The copy of a missed drop flies home for 0.3 s and holds the touches up: an icon pulled out meanwhile is not
+// picked up, and the line says so instead of dragging nothing; once the copy is home the same line places it.
+TEST_F(ListDriver, AnIconPulledWhileAMissedDropFliesHomeStopsTheScript) {
+    open(ListKind::XiangLian, "necklace.csb");
+    ASSERT_EQ(run("list-drop icon_zhuangban_xianglian_bieke#2 icon_zhuangban_xianglian_bieke#1\n"), 0);
+    const std::string line = "list-drop icon_zhuangban_xianglian_bieke#1 lian#1/zs#1";
+    std::string error;
+    EXPECT_FALSE(Driver::getInstance()->runLine(line, error));
+    EXPECT_NE(error.find("pressing icon_zhuangban_xianglian_bieke#1 started no drag"), std::string::npos) << error;
+    Node* slot = allDecorationSlots(list->getRow(), workshop->getUINode())[0];
+    EXPECT_EQ(slot->getOpacity(), 1);
+    ASSERT_EQ(run("wait 0.3\n" + line + "\nwait 0.35\n"), 0);
+    EXPECT_EQ(pictureOf(slot), "ygt_1/ui/ygt_beike_ui1.png");
+}

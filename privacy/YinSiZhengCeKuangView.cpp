@@ -98,7 +98,7 @@ void YinSiZhengCeKuangView::addNeiRong() {
         showText(text);
         return;
     }
-    policy->addYinSiHttp();
+    policy->askWhenDue();
     auto retry = Sequence::create(DelayTime::create(kRetrySeconds), CallFunc::create([this] { addNeiRong(); }));
     retry->setTag(kRetryTag);
     runAction(retry);

@@ -1,8 +1,10 @@
 #pragma once
 // The privacy-policy window: a full-screen page above everything with a close
-// bar. While the text has not arrived it shows a spinner and asks the policy
-// server again every half second (only while open: the retry dies with the
-// window); once the text is there it scrolls vertically from its beginning.
+// bar. While the text has not arrived it shows a spinner, looks for the text
+// every half second and asks the policy server again when the last request
+// failed and its growing pause has passed (only while open: the retry dies
+// with the window); once the text is there it scrolls vertically from its
+// beginning.
 
 #include "app/BaseView.h"
 
@@ -27,7 +29,7 @@ public:
 
     // Moves the close layer clear of a left display cut-out and fills the cut-out black.
     void addBuJu();
-    // Shows the text when it is there; otherwise asks for it and looks again in 0.5 s.
+    // Shows the text when it is there; otherwise asks for it when due and looks again in 0.5 s.
     void addNeiRong();
 
     static constexpr int kRetryTag = 8201;

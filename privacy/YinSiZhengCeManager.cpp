@@ -8,6 +8,8 @@
 #include "engine/formats/JsonParse.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpUrl.h"
+#include "engine/network/RetryPause.h"
+#include "engine/scene/Director.h"
 #include "privacy/HtmlEntities.h"
 
 namespace {
@@ -69,6 +71,10 @@ YinSiZhengCeManager* YinSiZhengCeManager::getInstance() {
 }
 
 void YinSiZhengCeManager::setServer(const std::string& base) {
+    // Another server: nothing is on its way from it and it has not failed yet.
+    inFlight_ = false;
+    failures_ = 0;
+    notBefore_ = 0;
     server_ = base;
     while (!server_.empty() && server_.back() == '/') server_.pop_back();
     if (!server_.empty() && !eng::isWebUrl(server_)) {
@@ -88,15 +94,28 @@ void YinSiZhengCeManager::addYinSiHttp() {
     request.url = server_ + kPolicyQuery;
     request.tag = kRequestTag;
     request.callback = [this](const eng::HttpResponse& r) { onResponseCallback(r); };
+    inFlight_ = true;
     if (sender_)
         sender_(std::move(request));
     else
         eng::HttpClient::getInstance()->send(std::move(request));
 }
 
+void YinSiZhengCeManager::askWhenDue() {
+    if (inFlight_ || eng::Director::getInstance()->getTotalTime() < notBefore_) return;
+    addYinSiHttp();
+}
+
+void YinSiZhengCeManager::answerFailed() {
+    ++failures_;
+    notBefore_ = eng::Director::getInstance()->getTotalTime() + eng::retryPauseSeconds(failures_);
+}
+
 void YinSiZhengCeManager::onResponseCallback(const eng::HttpResponse& response) {
+    if (response.tag == kRequestTag) inFlight_ = false;
     if (!response.succeed) {
         eng::log("http fail: %s", response.errorText.c_str());
+        if (response.tag == kRequestTag) answerFailed();
         return;
     }
     if (response.tag != kRequestTag) return;
@@ -105,13 +124,17 @@ void YinSiZhengCeManager::onResponseCallback(const eng::HttpResponse& response) 
     std::string body = response.bodyText();
     if (!eng::parseJson(body.data(), body.size(), doc, kMaxJsonDepth, error)) {
         eng::log("policy: answer is not JSON (%s); the text stays as it was", error.c_str());
+        answerFailed();
         return;
     }
     const rapidjson::Value* content = eng::findNested(doc, "data", "p_content");
     if (!content || !content->IsString()) {
         eng::log("policy: answer has no string \"data\".\"p_content\"; the text stays as it was");
+        answerFailed();
         return;
     }
+    failures_ = 0;
+    notBefore_ = 0;
     decodeNeiRong(std::string(content->GetString(), content->GetStringLength()));
 }
 

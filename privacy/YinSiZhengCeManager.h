@@ -22,6 +22,11 @@ public:
     void setSender(std::function<void(eng::HttpRequest)> sender) { sender_ = std::move(sender); }
 
     void addYinSiHttp();
+    // Asks again unless a request is on its way or the pause after the last
+    // failure (growing like the lists') has not passed yet.
+    void askWhenDue();
+    // Failed or garbled answers in a row; 0 once one brought the text.
+    int getFailureCount() const { return failures_; }
     void onResponseCallback(const eng::HttpResponse& response);
 
     void decodeNeiRong(const std::string& html);
@@ -35,11 +40,15 @@ public:
 
 private:
     YinSiZhengCeManager() = default;
+    void answerFailed();
     virtual ~YinSiZhengCeManager() = default;
 
     std::string neiRong_;
     std::string server_;
     bool warnedNoServer_ = false;
     int requests_ = 0;
+    bool inFlight_ = false;
+    int failures_ = 0;
+    double notBefore_ = 0;  // the engine clock's total time
     std::function<void(eng::HttpRequest)> sender_;
 };

@@ -12,6 +12,7 @@
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpUrl.h"
 #include "engine/network/PictureDecode.h"
+#include "engine/network/RetryPause.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -20,15 +21,10 @@
 namespace {
 constexpr int kNoBadIndex = 666;
 constexpr int kMinHotForSpreading = 15;
-constexpr double kFirstRetry = 0.5;
-constexpr double kLastRetry = 30;
 constexpr int kMaxJsonDepth = 16;
 constexpr std::array<int, 6> kFirstBadges{1, 6, 10, 20, 30, 40};
 
-// 0.5 s after the first failure, doubling up to 30 s.
-double backoffSeconds(int failures) {
-    return std::min(kLastRetry, kFirstRetry * std::ldexp(1.0, std::max(0, failures - 1)));
-}
+double backoffSeconds(int failures) { return eng::retryPauseSeconds(failures); }
 
 double now() { return eng::Director::getInstance()->getTotalTime(); }
 

@@ -65,6 +65,5 @@ TEST(PolicyDriverRun, WithTheServerStoppedTheWindowWaitsAsksAgainAndCloses) {
     expectInOrder(run, {"exists video_loading 1", "exists scroll_view 0", "http http_yinsizhengce",
                         "exists video_loading 0", "state scene=2"});
     size_t asked = count(run.output, "http http_yinsizhengce");
-    EXPECT_GE(asked, 5u) << "at once and every 0.5 s for 2 s\n" << run.output;
-    EXPECT_LE(asked, 6u) << run.output;
+    EXPECT_EQ(asked, 3u) << "at once, then after pauses of 0.5 s and 1 s, in 2 s\n" << run.output;
 }

@@ -85,19 +85,37 @@ protected:
     std::vector<HttpRequest> sent_;
 };
 
-TEST_F(PolicyWindowTest, WhileTheTextIsMissingItAsksEveryHalfSecondUntilClosed) {
+TEST_F(PolicyWindowTest, WhileOfflineItAsksAgainAfterAGrowingPauseUntilClosed) {
     launch();
     Node* w = openWindow();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->getChildByName("video_loading"));
     EXPECT_EQ(sent_.size(), 1u) << "asked at once";
     wait(2);
-    EXPECT_EQ(sent_.size(), 5u) << "and every 0.5 s after";
+    EXPECT_EQ(sent_.size(), 1u) << "not again while the first is on its way";
+
+    // Every request fails as soon as it is sent, as offline.
+    std::vector<double> askedAt;
+    size_t failed = 0;
+    for (int step = 0; step < 200; ++step) {
+        for (; failed < sent_.size(); ++failed) {
+            askedAt.push_back(Director::getInstance()->getTotalTime());
+            HttpResponse r;
+            r.tag = sent_[failed].tag;
+            r.errorText = "offline";
+            sent_[failed].callback(r);
+        }
+        wait(0.1);
+    }
+    ASSERT_EQ(askedAt.size(), 6u) << "0.5, 1, 2, 4 and 8 s apart in 20 s, not forty times";
+    for (size_t i = 2; i < askedAt.size(); ++i)
+        EXPECT_GT(askedAt[i] - askedAt[i - 1], askedAt[i - 1] - askedAt[i - 2]) << "the pause grows";
+    EXPECT_TRUE(w->getChildByName("video_loading")) << "still waiting";
 
     tapNode(named(w, "close"));  // close works while waiting
     EXPECT_FALSE(window());
     size_t atClose = sent_.size();
-    wait(3);
+    wait(60);
     EXPECT_EQ(sent_.size(), atClose) << "the retry died with the window";
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Writes RGBA pictures as PNG quickly: one cheap filter ("up") on every row and
-// zlib's fastest level. Screenshots come out a little larger than a careful
-// encoder's and many times sooner.
+// a fast deflate (libdeflate where the build has it, else zlib's fastest level).
+// Screenshots come out a little larger than a careful encoder's and many times
+// sooner.
 
 #include <cstdint>
 #include <string>
@@ -11,9 +12,11 @@
 
 namespace eng {
 
-// The whole file in memory; empty for an empty picture.
+// The whole file in memory; empty for an empty picture. Safe on several threads at once.
 std::vector<uint8_t> encodePNG(const Image& image);
-// False with `error` set when the picture is empty or the file cannot be written.
+// Writes a file encodePNG made; false with `error` set when `png` is empty or the file cannot be written.
+bool writePNGFile(const std::vector<uint8_t>& png, const std::string& path, std::string& error);
+// Both of the above.
 bool writePNG(const Image& image, const std::string& path, std::string& error);
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #ifdef __EMSCRIPTEN__
@@ -134,29 +135,29 @@ int Application::runWindow() {
     input.attention = [director](bool watched) { director->setDrawEvery(watched ? 1 : kUnwatchedDrawEvery); };
 
 #ifdef __EMSCRIPTEN__
-    // The browser paces the frames (one per animation frame); it calls back until the page
-    // goes, so the frame lives on the heap and run() does not come back.
+    // The browser paces the frames (one per animation frame, at the display's rate); the game
+    // moves by the real time between them. The browser calls back until the page goes, so the
+    // frame lives on the heap and run() does not come back.
     director->setFrameShown(notePageFrameShown);
-    auto* frame = new std::function<void()>([director, input] {
+    auto* frame = new std::function<void()>([director, input, last = emscripten_get_now()]() mutable {
         director->getDisplay()->pumpEvents(input);
-        director->mainLoop();
+        double now = emscripten_get_now();
+        director->advanceRealTime((now - last) / 1000);
+        last = now;
     });
     emscripten_set_main_loop_arg([](void* f) { (*static_cast<std::function<void()>*>(f))(); }, frame, 0, true);
     return 0;
 #else
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
-    Uint64 next = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
     while (!quitRequested_) {
         director->getDisplay()->pumpEvents(input);
-        director->mainLoop();
-        // Pace to the frame interval; the clock itself is virtual and advances one interval a frame.
-        next += static_cast<Uint64>(director->getAnimationInterval() * static_cast<double>(frequency));
         Uint64 now = SDL_GetPerformanceCounter();
-        if (next > now) {
-            SDL_Delay(static_cast<Uint32>((next - now) * 1000 / frequency));
-        } else if (now - next > frequency / 4) {
-            next = now;  // far behind (a breakpoint, a slow machine): don't rush to catch up
-        }
+        unsigned steps = director->advanceRealTime(static_cast<double>(now - last) / frequency);
+        last = now;
+        // A frame that drew waited for the display's refresh (vsync); one with no step due
+        // sleeps until the next is, rather than spin.
+        if (steps == 0) SDL_Delay(static_cast<Uint32>(std::max(1.0, director->timeToNextStep() * 1000)));
     }
     return 0;
 #endif

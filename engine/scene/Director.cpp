@@ -88,25 +88,55 @@ void Director::drainMainThreadTasks() {
     for (auto& t : batch) t();
 }
 
-void Director::mainLoop() {
-    DeferredRelease scope;
+void Director::setAnimationInterval(double seconds) {
+    interval_ = seconds;
+    realClock_.restart(seconds);
+}
+
+bool Director::beginFrame() {
     if (frameGate_) frameGate_();
     drainMainThreadTasks();
-    if (!animating_) return;
+    return animating_;
+}
+
+void Director::step() {
     double dt = interval_;
     totalTime_ += dt;
     ++totalFrames_;
     actionManager_->update(dt);
     scheduler_->update(static_cast<float>(dt));
-    if (display_ && display_->drawsEveryFrame() && totalFrames_ % drawEvery_ == 0) {
-        // A new scene's pictures reach the device a few a frame while the loading screen still covers them.
-        if (Renderer* r = display_->renderer()) textureCache_->uploadDecoded(r->device(), kUploadBudgetSeconds);
-        drawScene();
-    }
+}
+
+void Director::drawIfShown(unsigned long frameNumber) {
+    if (!display_ || !display_->drawsEveryFrame() || frameNumber % drawEvery_ != 0) return;
+    // A new scene's pictures reach the device a few a frame while the loading screen still covers them.
+    if (Renderer* r = display_->renderer()) textureCache_->uploadDecoded(r->device(), kUploadBudgetSeconds);
+    drawScene();
+}
+
+void Director::mainLoop() {
+    DeferredRelease scope;
+    if (!beginFrame()) return;
+    step();
+    drawIfShown(totalFrames_);
 }
 
 void Director::advanceFrames(unsigned frames) {
     for (unsigned i = 0; i < frames; ++i) mainLoop();
+}
+
+unsigned Director::advanceRealTime(double elapsed) {
+    DeferredRelease scope;
+    unsigned steps = realClock_.advance(elapsed);
+    if (!beginFrame()) return 0;
+    // Each step after the first starts like a frame of its own, so tasks posted by one step run before the next.
+    for (unsigned i = 0; i < steps; ++i) {
+        if (i > 0 && !beginFrame()) return i;
+        step();
+    }
+    // Nothing moved on a screen faster than the steps: the picture shown is still right.
+    if (steps > 0) drawIfShown(++realFrames_);
+    return steps;
 }
 
 Renderer* Director::getRenderer() {
@@ -167,6 +197,8 @@ void Director::reset() {
     animating_ = true;
     frameGate_ = nullptr;
     interval_ = 1.0 / 60;
+    realClock_.restart(interval_);
+    realFrames_ = 0;
     drawEvery_ = 1;
     frameShown_ = nullptr;
     insetLeft_ = insetRight_ = insetTop_ = insetBottom_ = 0;

@@ -2,9 +2,10 @@
 // The frame loop: the running scene, the window size, the virtual clock, and the
 // services every node reaches (scheduler, actions, events, textures).
 //
-// Time is virtual: a frame advances the clock by the frame interval, whatever
-// the wall clock says. The window host calls a frame every 1/60 s of real
-// time; headless, frames happen only when the caller asks for them.
+// Time is virtual: a step advances the clock by the frame interval, whatever
+// the wall clock says. Headless, a frame is one step and frames happen only when
+// the caller asks for them; the window and the page turn the real time between
+// display frames into whole steps (advanceRealTime) and draw once after them.
 
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Image.h"
+#include "engine/scene/FixedStepClock.h"
 
 namespace eng {
 
@@ -51,7 +53,7 @@ public:
 
     // --- loop ---
     double getAnimationInterval() const { return interval_; }
-    void setAnimationInterval(double seconds) { interval_ = seconds; }
+    void setAnimationInterval(double seconds);
     void setDisplayStats(bool on) { displayStats_ = on; }
     // The window draws one frame in `n` (1: every frame); a hidden or unfocused window draws few.
     void setDrawEvery(unsigned n) { drawEvery_ = n ? n : 1; }
@@ -66,6 +68,12 @@ public:
     void mainLoop();
     // Runs `frames` frames back to back (headless time travel).
     void advanceFrames(unsigned frames);
+    // One display frame of the window or the page, `elapsed` seconds of real time after the
+    // last: as many steps of the interval as fit (FixedStepClock), then one drawing if the
+    // game moved. Answers the steps run.
+    unsigned advanceRealTime(double elapsed);
+    // The real time until the next step is due (the window sleeps that long when it can).
+    double timeToNextStep() const { return interval_ - realClock_.remainder(); }
     double getTotalTime() const { return totalTime_; }
     unsigned long getTotalFrames() const { return totalFrames_; }
 
@@ -97,6 +105,12 @@ public:
 private:
     Director();
     ~Director();
+    // The frame's start: the driver's gate and the posted tasks. Answers whether the game runs.
+    bool beginFrame();
+    // One step of the game's clock: actions and updates.
+    void step();
+    // Draws and shows the frame if the display draws every frame and this is one it shows.
+    void drawIfShown(unsigned long frameNumber);
 
     RefPtr<Scene> scene_;
     std::unique_ptr<Display> display_;
@@ -114,6 +128,8 @@ private:
     unsigned drawEvery_ = 1;
     double totalTime_ = 0;
     unsigned long totalFrames_ = 0;
+    FixedStepClock realClock_;
+    unsigned long realFrames_ = 0;  // display frames drawn by advanceRealTime, for drawEvery_
     std::mutex tasksMutex_;
     std::vector<std::function<void()>> tasks_;
     std::function<void()> frameShown_;

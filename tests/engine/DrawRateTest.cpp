@@ -47,3 +47,24 @@ TEST_F(EngineTest, AnUnwatchedWindowDrawsOneFrameInAFew) {
     EXPECT_EQ(display->presented, 38);
     d->setDisplay(nullptr);
 }
+
+TEST_F(EngineTest, TheWindowMovesTheGameByRealTimeAndDrawsOncePerFrameThatMoved) {
+    Director* d = Director::getInstance();
+    auto owned = std::make_unique<CountingDisplay>();
+    CountingDisplay* display = owned.get();
+    d->setDisplay(std::move(owned));
+    // One second at 144 frames a second: sixty steps, each drawn once; the frames between steps draw nothing.
+    for (int i = 0; i < 144; ++i) d->advanceRealTime(1.0 / 144);
+    EXPECT_EQ(d->getTotalFrames(), 60u);
+    EXPECT_NEAR(d->getTotalTime(), 1.0, 1e-9);
+    EXPECT_EQ(display->presented, 60);
+    // One second at 30: sixty steps, thirty pictures.
+    for (int i = 0; i < 30; ++i) d->advanceRealTime(1.0 / 30);
+    EXPECT_EQ(d->getTotalFrames(), 120u);
+    EXPECT_EQ(display->presented, 90);
+    // Unwatched: one display frame in ten is drawn, whatever steps they ran.
+    d->setDrawEvery(10);
+    for (int i = 0; i < 30; ++i) d->advanceRealTime(1.0 / 30);
+    EXPECT_EQ(display->presented, 93);
+    d->setDisplay(nullptr);
+}

@@ -83,7 +83,7 @@ void wireSubsystems() {
     setExitDialogFactory(TuiChuView::create);
     setMoreGamesButtonFactory(MoreGamesBtnView::create);
     setTitleButtonMaker(kTitleSlotMoreGames, MoreGamesView::create);
-    setConfirmationOpener([] { QueDingView::addToRootScene(); });
+    setConfirmationOpener([](eng::Node* piece) { QueDingView::addToRootScene(piece); });
     setRatingPromptOpener(PingFenView::open);
     setPolicyWindowFactory(YinSiZhengCeKuangView::create);
     setTitleButtonMaker(kTitleSlotPolicy, YinSiZhengCeView::create);

@@ -11,10 +11,13 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
 #include "kit/EffectManager.h"
+#include "state/LabelTexts.h"
 #include "state/LanguageManager.h"
 #include "state/SoundManager.h"
 #include "story/PaiZhaoView.h"
+#include "story/PieceOnShow.h"
 #include "story/StepEndView.h"
 
 using namespace eng;
@@ -27,6 +30,13 @@ const char* const kAcceptPicture = "ygt_1/ok/ok.png";
 // Marks the closing shrink, during which the buttons no longer answer.
 constexpr int kClosingTag = 4401;
 constexpr int kPhotoZOrder = 200;
+// The ribbon's word, and how much larger than in the workshop the piece may grow.
+constexpr LabelText kRibbonText[] = {{"biaoti/text", "queding_biaoti"}};
+constexpr float kMostGrowth = 1.25f;
+constexpr double kGrowSeconds = 0.5;
+// The ribbon's deep blush, round the white word so it reads over the ribbon's dots.
+constexpr Color4B kRibbonOutline{196, 52, 112, 255};
+constexpr int kRibbonOutlinePx = 3;
 
 struct Button {
     const char* name;
@@ -50,7 +60,7 @@ float fitScale() { return ScreenManager::getInstance()->getScreenSmallScale(kDes
 
 }  // namespace
 
-QueDingView* QueDingView::addToRootScene() {
+QueDingView* QueDingView::addToRootScene(Node* piece) {
     Scene* root = Director::getInstance()->getRunningScene();
     if (!root) {
         log("confirmation: no running scene to open in");
@@ -59,6 +69,7 @@ QueDingView* QueDingView::addToRootScene() {
     RefPtr<QueDingView> popup = createView<QueDingView>();
     if (!popup) return nullptr;
     root->addChild(popup.get(), 0);
+    if (piece) popup->showPiece(piece);
     return popup.get();
 }
 
@@ -67,6 +78,9 @@ void QueDingView::onRun() {
     RefPtr<Node> ui =
         ReaderManager::getInstance()->getActionNodeFromStudio(kLayout, {ALIGN_CENTER, SCALE_FIT}, Timeline::Loop);
     if (ui) {  // a missing layout has been logged by the reader; the popup then only dims
+        translateLabels(ui.get(), kRibbonText);
+        if (auto* word = dynamic_cast<Label*>(findNamed(findNamed(ui.get(), "biaoti"), "text")))
+            word->enableOutline(kRibbonOutline, kRibbonOutlinePx);
         setUINode(ui.get());
         addChild(ui.get());
     }
@@ -79,8 +93,30 @@ void QueDingView::onRun() {
 
     if (UINode) {
         UINode->setScale(0);
-        UINode->runAction(EaseBackOut::create(ScaleTo::create(0.5, fitScale())));
+        UINode->runAction(EaseBackOut::create(ScaleTo::create(kGrowSeconds, fitScale())));
     }
+}
+
+void QueDingView::showPiece(Node* piece) {
+    RefPtr<Sprite> shown = pieceOnShow(piece);
+    if (!shown || !UINode) return;
+    // The picture is in window pixels; the layout grows to the fit scale.
+    float fit = fitScale();
+    shown->setScale(fitInto(shown->getContentSize(), {kShowWidth, kShowHeight}, kMostGrowth / fit));
+    shown->setPosition(kShowX, kShowY);
+    // Above the rays (the layout's first child), below nothing it could hide.
+    UINode->addChild(shown.get(), 1);
+    // Once the popup has grown, the picture has taken the piece's part.
+    piece_ = piece;
+    runAction(Sequence::create(DelayTime::create(kGrowSeconds), CallFunc::create([this] {
+                  if (Node* p = piece_.get()) p->setVisible(false);
+              })).get());
+}
+
+void QueDingView::onExit() {
+    // Back in its place before the photo is taken and the piece is saved for packaging.
+    if (Node* piece = piece_.get()) piece->setVisible(true);
+    SUIView::onExit();
 }
 
 bool QueDingView::onTouchBegan(Touch* touch, Event*) {

@@ -17,7 +17,10 @@ RefPtr<Node> make() {
 }
 
 void saveWorkshopPiece(Node* view) {
-    if (auto* shop = dynamic_cast<WorkshopView*>(view)) shop->savePiece();
+    if (auto* shop = dynamic_cast<WorkshopView*>(view)) {
+        shop->bringPieceBack();
+        shop->savePiece();
+    }
 }
 
 // In the order of the rotation.

@@ -53,6 +53,10 @@ int WorkshopView::stepAfterList(ListKind) const {
 
 void WorkshopView::savePiece() { workshop::savePieceForPackaging(this, part(kind().piece)); }
 
+void WorkshopView::bringPieceBack() {
+    if (Node* piece = pieceOnShow_.get()) piece->setVisible(true);
+}
+
 Node* WorkshopView::part(const std::string& path) const {
     Node* node = getPickerNode(path);
     if (!node && getUINode() && missing_.insert(path).second)

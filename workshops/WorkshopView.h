@@ -51,6 +51,10 @@ public:
 
     // Keeps the finished piece for packaging; the scene manager calls it through the kinds table.
     virtual void savePiece();
+    // The finished piece, which the confirmation keeps out of sight while it shows a picture of it off;
+    // brought back before it is saved, even with the popup still open.
+    void setPieceOnShow(eng::Node* piece) { pieceOnShow_ = piece; }
+    void bringPieceBack();
 
     // Child names joined by "/" under the UI node; a missing link logs once and gives null. A "*" stands for
     // the first visible child (the brooch's chosen base: "dizuo/*/hui").
@@ -98,6 +102,7 @@ private:
     // The step whose button the current touch pressed.
     int pressedStep_ = 0;
     eng::WeakRef<eng::Node> riding_;
+    eng::WeakRef<eng::Node> pieceOnShow_;
     IdleHint hint_;
     mutable std::set<std::string> missing_;
 };

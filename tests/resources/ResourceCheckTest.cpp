@@ -33,7 +33,7 @@ const std::vector<std::string> kLanguageWords = {"zhongwen", "yingyu",  "alaboyu
                                                  "riyu",     "taiyu",   "deyu"};
 const std::vector<std::string> kTextIds = {"juqing1",        "juqing2",        "duihua_guanka1", "duihua_guanka2",
                                            "duihua_guanka3", "duihua_guanka4", "duihua_guanka5", "duihua_dianzhang",
-                                           "jiaohuo1",       "jiaohuo2",       "jiaohuo3"};
+                                           "jiaohuo1",       "jiaohuo2",       "jiaohuo3",       "queding_biaoti"};
 
 std::vector<std::string> numbers(int from, int to) {
     std::vector<std::string> out;

@@ -150,6 +150,39 @@ TEST_F(QueDing, TheAcceptButtonKeepsTheLayoutsPictureOnlyInChinese) {
     }
 }
 
+// The stand-in's red picture is the finished piece: the popup shows a picture of it, fitted into
+// the space between the ribbon and the buttons, and keeps the piece itself out of sight until it goes.
+TEST_F(QueDing, ThePieceIsShownInFrontAndIsBackInPlaceOnceThePopupHasGone) {
+    Node* piece = workshop()->getChildren().front().get();
+    QueDingView* view = QueDingView::addToRootScene(piece);
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(piece->isVisible()) << "while the popup grows";
+    wait(0.5);
+    Node* shown = view->getUINode()->getChildByName("zuopin");
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(piece->isVisible()) << "not seen twice";
+    Rect box = shown->getWorldBoundingBox();
+    float fit = fitScale();
+    EXPECT_LE(box.size.width, QueDingView::kShowWidth * fit + 1);
+    EXPECT_LE(box.size.height, QueDingView::kShowHeight * fit + 1);
+    EXPECT_TRUE(box.size.width >= QueDingView::kShowWidth * fit - 1 || box.size.height >= QueDingView::kShowHeight * fit - 1)
+        << "as large as the space allows";
+    EXPECT_NEAR(box.center().y, view->getUINode()->convertToWorldSpace({0, QueDingView::kShowY}).y, 1);
+    tapNode(button("queding"));
+    wait(0.5);
+    EXPECT_FALSE(popup());
+    EXPECT_TRUE(piece->isVisible()) << "in its place for the photo and the save";
+}
+
+TEST_F(QueDing, APieceThatDrawsNothingLeavesThePopupAsItIs) {
+    Node* piece = workshop()->getChildren().front().get();
+    piece->setOpacity(0);
+    QueDingView* view = QueDingView::addToRootScene(piece);
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->getUINode()->getChildByName("zuopin"));
+    EXPECT_TRUE(piece->isVisible());
+}
+
 TEST_F(QueDing, TheDriverOpensThePopupOverTheCurrentScene) {
     registerConfirmDriverCommands();
     std::string error;

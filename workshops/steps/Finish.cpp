@@ -11,9 +11,11 @@ ConfirmationOpener g_opener = nullptr;
 void setConfirmationOpener(ConfirmationOpener opener) { g_opener = opener; }
 
 void Finish::enter(WorkshopView& shop) const {
-    if (particle) ParManager::getInstance()->addParticle(particle, shop.part(piece));
+    eng::Node* finished = shop.part(piece);
+    if (particle) ParManager::getInstance()->addParticle(particle, finished);
+    shop.setPieceOnShow(finished);
     if (g_opener)
-        g_opener();
+        g_opener(finished);
     else
         eng::log("%s: finished, but there is no confirmation to open", shop.typeName());
 }

@@ -6,9 +6,9 @@
 
 #include "workshops/StepTable.h"
 
-// Opens the confirmation popup. The story's screens sit above the workshops,
-// so the top wires it in at launch.
-using ConfirmationOpener = void (*)();
+// Opens the confirmation popup showing the finished piece. The story's screens
+// sit above the workshops, so the top wires it in at launch.
+using ConfirmationOpener = void (*)(eng::Node* piece);
 void setConfirmationOpener(ConfirmationOpener opener);
 
 struct Finish {

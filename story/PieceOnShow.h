@@ -1,0 +1,16 @@
+#pragma once
+// The finished piece as the confirmation shows it off: drawn where it stands
+// on the screen into a window-sized picture, cut down to the pixels it covers,
+// so that the popup can put it, whole and at full brightness, in front of its
+// rays and fit it into the space between the ribbon and the buttons.
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Sprite.h"
+
+// A sprite of what `piece` draws, its content size that of the covered pixels
+// (window pixels); null, with a log line, when there is no piece or it draws nothing.
+eng::RefPtr<eng::Sprite> pieceOnShow(eng::Node* piece);
+
+// The scale that fits a picture of `size` into `box`, never above `most`.
+float fitInto(eng::Size size, eng::Size box, float most);

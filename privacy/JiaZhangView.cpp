@@ -1,6 +1,5 @@
 #include "privacy/JiaZhangView.h"
 
-#include "engine/events/EventDispatcher.h"
 #include <cstdlib>
 #include <vector>
 
@@ -85,7 +84,24 @@ void JiaZhangView::onEnter() {
         Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener_.get(),
                                                                                        kTouchPriority);
     }
+    if (!keys_) {
+        keys_ = EventListenerKeyboard::create();
+        keys_->onKeyReleased = [this](KeyCode key, Event* event) {
+            if (key != KeyCode::Back) return;
+            // Back means "not now": the gate goes and the screen under it does not hear the key
+            // (the exit dialog does not open beneath, the dialog under the gate stays).
+            event->stopPropagation();
+            close();
+        };
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(keys_.get(), kTouchPriority);
+    }
     SUIView::onEnter();
+}
+
+void JiaZhangView::onExit() {
+    if (keys_) Director::getInstance()->getEventDispatcher()->removeEventListener(keys_.get());
+    keys_.reset();
+    SUIView::onExit();
 }
 
 void JiaZhangView::onRun() {

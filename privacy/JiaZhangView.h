@@ -19,6 +19,7 @@ public:
     static constexpr int kTouchPriority = -50;
 
     void onEnter() override;
+    void onExit() override;
     void onRun() override;
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
@@ -33,6 +34,8 @@ private:
     eng::Node* board() const;
 
     std::function<void()> leave_;
+    // The back key closes the gate before anything under it hears the key.
+    eng::RefPtr<eng::EventListenerKeyboard> keys_;
     int answer_ = 0;
     std::string typed_;
 };

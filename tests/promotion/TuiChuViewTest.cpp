@@ -172,6 +172,31 @@ TEST_F(ExitDialog, TheGrownUpsGateOverItAnswersBeforeIt) {
     setLinkGate(nullptr);
 }
 
+TEST_F(ExitDialog, BackClosesTheGrownUpsGateFirstAndOpensNothing) {
+    useParentalGate();
+    launch();
+    answerList("http_tuichu_app", {"solo"});
+    SDKManager::getInstance()->onApp("market://details?id=com.test.solo");
+    ASSERT_EQ(countNamed("jiazhang_view"), 1);
+    key(KeyCode::Back);
+    EXPECT_EQ(countNamed("jiazhang_view"), 0) << "back closes the gate";
+    EXPECT_EQ(dialog(), nullptr) << "and nothing opens under it";
+    EXPECT_EQ(hostCallCount("onApp market://details?id=com.test.solo"), 0u);
+    ASSERT_NE(openDialog(), nullptr) << "the next back does what it does on the screen";
+
+    // Over the exit dialog the gate goes and the dialog stays.
+    wait(0.2);
+    answerIcons();
+    wait(0.5);
+    tapNode(dialog()->getSlots()[0]);
+    ASSERT_EQ(countNamed("jiazhang_view"), 1);
+    key(KeyCode::Back);
+    EXPECT_EQ(countNamed("jiazhang_view"), 0);
+    EXPECT_NE(dialog(), nullptr);
+    EXPECT_EQ(hostCallCount("onApp market://details?id=com.test.solo"), 0u);
+    setLinkGate(nullptr);
+}
+
 TEST_F(ExitDialog, ClosingItBringsTheBannerBackWhereTheScreenHasOne) {
     const struct {
         CURRENTSCENE scene;

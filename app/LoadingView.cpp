@@ -28,14 +28,20 @@ void LoadingView::onEnter() {
     }
     if (built_) return;
     built_ = true;
-    Size win = Director::getInstance()->getWinSize();
     auto picture = Sprite::create("loader/loading.png");
     picture->setName("loading");
-    picture->setPosition(win.width / 2, win.height / 2);
-    picture->setScale(ScreenManager::getInstance()->getScreenBigScale(kDesignWidth, kDesignHeight));
     picture->setOpacity(0);
     addChild(picture.get());
+    refit();
     picture->runAction(FadeTo::create(0.5, 255));
+}
+
+void LoadingView::refit() {
+    Node* picture = getChildByName("loading");
+    if (!picture) return;
+    Size win = Director::getInstance()->getWinSize();
+    picture->setPosition(win.width / 2, win.height / 2);
+    picture->setScale(ScreenManager::getInstance()->getScreenBigScale(kDesignWidth, kDesignHeight));
 }
 
 void LoadingView::onClear() {

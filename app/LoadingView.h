@@ -11,6 +11,8 @@ public:
     void onEnter() override;
     // Dissolves the screen and removes it 1.5 s later.
     void onClear();
+    // Centres and sizes its picture for the frame again (the window was resized between two scenes).
+    void refit();
     const char* typeName() const override { return "LoadingView"; }
 
 private:

@@ -1,6 +1,7 @@
 #include "app/ScreenManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "app/BaseView.h"
@@ -12,8 +13,11 @@
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
+#include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/studio/SceneReader.h"
 #include "host/SDKManager.h"
 #include "state/SoundManager.h"
@@ -76,6 +80,8 @@ void ScreenManager::tearDownOldScene() {
     MainLayer::getInstance()->removeAllChildren();
     SoundManager::getInstance()->stopAllEffect();
     MainLayer::getInstance()->setUINode(nullptr);
+    // Between two scenes nothing is half done: the place to follow a resized window.
+    refitToWindow();
 }
 
 void ScreenManager::makeSceneCalls(int scene) {
@@ -83,6 +89,8 @@ void ScreenManager::makeSceneCalls(int scene) {
 }
 
 void ScreenManager::loadingCallBack() {
+    if (Scene* root = Director::getInstance()->getRunningScene())
+        if (Node* sparkles = root->getChildByName("ambient_sparkles")) sparkles->setVisible(true);
     if (currentScene != SCENE_LOGO) SoundManager::getInstance()->playBgSound("sound/bg.mp3");
     ButtonLayer::getInstance()->changeScene();
     if (currentScene < SCENE_LOGO || currentScene > SCENE_JIAOHUO) return;
@@ -91,6 +99,25 @@ void ScreenManager::loadingCallBack() {
     if (it == scenes_.end() || !it->second.createView) return;  // its view has not been built yet
     RefPtr<Node> view = it->second.createView();
     MainLayer::getInstance()->addUINode(view.get());
+}
+
+bool ScreenManager::refitToWindow() {
+    // A window smaller than this is being minimised or dragged shut, not played in.
+    constexpr float kSmallestSide = 200;
+    Display* display = Director::getInstance()->getDisplay();
+    if (!display) return false;
+    Size window = display->windowSize(), frame = display->size();
+    if (window == frame || window.width < kSmallestSide || window.height < kSmallestSide) return false;
+    window = Size(std::floor(window.width), std::floor(window.height));
+    log("window: the next scene is laid out for %gx%g (was %gx%g)", window.width, window.height, frame.width,
+        frame.height);
+    display->setFrameSize(window);
+    if (Scene* root = Director::getInstance()->getRunningScene()) root->setContentSize(window);
+    ButtonLayer::getInstance()->reset();
+    for (const auto& child : EffectLayer::getInstance()->getChildren())
+        if (auto* loading = dynamic_cast<LoadingView*>(child.get())) loading->refit();
+    if (frameRefitted_) frameRefitted_();
+    return true;
 }
 
 float ScreenManager::getScreenBigScale(float dW, float dH) const {

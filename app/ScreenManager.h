@@ -46,6 +46,13 @@ public:
     using SceneCalls = void (*)(int scene);
     void setSceneCalls(SceneCalls calls) { sceneCalls_ = calls; }
 
+    // A window resized by the player keeps the running scene as it was, shown scaled with bars;
+    // the next scene is laid out for the window's new size. `refitted` re-places what launch put
+    // on the root scene from the frame's size (the banner's backdrop, the sparkles).
+    void setFrameRefitted(void (*refitted)()) { frameRefitted_ = refitted; }
+    // Takes the window's size as the frame when it differs; true when it did.
+    bool refitToWindow();
+
     float getScreenBigScale(float dW, float dH) const;
     float getScreenSmallScale(float dW, float dH) const;
     float getScreenFullScaleX(float dW) const;
@@ -65,4 +72,5 @@ private:
     int currentScene = 0;
     std::map<int, SceneEntry> scenes_;
     SceneCalls sceneCalls_ = nullptr;
+    void (*frameRefitted_)() = nullptr;
 };

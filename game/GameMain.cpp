@@ -26,21 +26,49 @@ void stack(Scene* root, Node* layer) {
     root->addChild(layer, 0);
 }
 
-void addBannerBackdrop(Scene* root) {
+constexpr const char* kAmbient = "ambient_sparkles";
+
+// The banner's backdrop spans the frame's width at the bottom; the sparkles float from its centre.
+void placeFrameParts() {
+    Scene* root = Director::getInstance()->getRunningScene();
+    if (!root) return;
     Size win = Director::getInstance()->getWinSize();
-    float h = static_cast<float>(SDKManager::getInstance()->getBannerHeight());
+    if (Node* ad = root->getChildByName("banner_bg")) {
+        float h = static_cast<float>(SDKManager::getInstance()->getBannerHeight());
+        ad->setPosition(win.width / 2, h);
+        Size adSize = ad->getContentSize();
+        for (const auto& black : ad->getChildren()) {
+            Size blackSize = black->getContentSize();
+            black->setPosition(adSize.width / 2, adSize.height);
+            if (blackSize.width > 0 && blackSize.height > 0)
+                black->setScale(win.width / blackSize.width, h / blackSize.height);
+        }
+    }
+    if (Node* ambient = root->getChildByName(kAmbient)) {
+        ambient->setPosition(win.width / 2, win.height / 2);
+        ambient->setScale(ScreenManager::getInstance()->getScreenSmallScale(kDesignWidth, kDesignHeight));
+    }
+}
+
+void addBannerBackdrop(Scene* root) {
     auto ad = Sprite::create("ad.png");
     ad->setAnchorPoint({0.5f, 1.0f});
-    ad->setPosition(win.width / 2, h);
     ad->setName("banner_bg");
     root->addChild(ad.get());
     ad->setVisible(false);
     auto black = Sprite::create("hei.png");
-    Size adSize = ad->getContentSize(), blackSize = black->getContentSize();
     black->setAnchorPoint({0.5f, 1.0f});
-    black->setPosition(adSize.width / 2, adSize.height);
-    if (blackSize.width > 0 && blackSize.height > 0) black->setScale(win.width / blackSize.width, h / blackSize.height);
     ad->addChild(black.get(), -1);
+}
+
+// The sparkles float over the scenes, beneath the bar, the popups and every dialog. The consent
+// dialog before the first scene lives in the scene's layer, so they wait for the first scene.
+void addAmbientSparkles(Scene* root) {
+    auto ambient = ParticleSystem::create("particle/beijng/particle_tu.plist");
+    if (!ambient) return;
+    ambient->setName(kAmbient);
+    ambient->setVisible(false);
+    root->addChild(ambient.get());
 }
 
 }  // namespace
@@ -58,17 +86,12 @@ void GameMain::onRun() {
     LocalManager::getInstance()->readLocal();
 
     stack(root.get(), MainLayer::getInstance());
+    addAmbientSparkles(root.get());
     stack(root.get(), ButtonLayer::getInstance());
     stack(root.get(), UiLayer::getInstance());
     stack(root.get(), XinShouLayer::getInstance());
     stack(root.get(), EffectLayer::getInstance());
     addBannerBackdrop(root.get());
-
-    Size win = Director::getInstance()->getWinSize();
-    auto ambient = ParticleSystem::create("particle/beijng/particle_tu.plist");
-    if (ambient) {
-        ambient->setPosition(win.width / 2, win.height / 2);
-        ambient->setScale(ScreenManager::getInstance()->getScreenSmallScale(kDesignWidth, kDesignHeight));
-        root->addChild(ambient.get());
-    }
+    placeFrameParts();
+    ScreenManager::getInstance()->setFrameRefitted(placeFrameParts);
 }

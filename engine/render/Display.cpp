@@ -46,6 +46,11 @@ public:
     }
     DisplayKind kind() const override { return kind_; }
     Size size() const override { return frame_; }
+    void setFrameSize(Size frame) override {
+        frame_ = frame;
+        renderer_->setFrameSize(frame_);
+        refit();
+    }
     Size windowSize() const override { return fit_.window; }
     void resizeWindow(Size pixels) override {
         SDL_SetWindowSize(window_, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
@@ -203,6 +208,20 @@ public:
     }
     DisplayKind kind() const override { return DisplayKind::Headless; }
     Size size() const override { return size_; }
+    void setFrameSize(Size frame) override {
+        if (frame == size_) return;
+        size_ = frame;
+        // The software renderer draws into a surface of the frame's size: both are made again on first use.
+        renderer_.reset();
+        if (device_) {
+            keepRenderTargetsOf(device_);
+            bumpDeviceGeneration();
+            SDL_DestroyRenderer(device_);
+            device_ = nullptr;
+        }
+        if (surface_) SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+    }
     Size windowSize() const override { return window_; }
     void resizeWindow(Size pixels) override { window_ = pixels; }
     bool drawsEveryFrame() const override { return false; }

@@ -35,8 +35,9 @@ struct InputHandler {
     std::function<void(bool)> attention;
 };
 
-// How a real window starts. The frame the game lays out for is fixed when the
-// display opens; later resizes only scale it (FrameFit).
+// How a real window starts. The frame the game lays out for is set when the
+// display opens; a resize scales it (FrameFit) until the game takes the window's
+// new size as its frame (setFrameSize, at the next scene change).
 struct WindowStart {
     // The size given is only a shape: the window takes the largest size of that
     // shape that fits the screen's usable area.
@@ -53,8 +54,11 @@ public:
                                          WindowStart start = {});
 
     virtual DisplayKind kind() const = 0;
-    // The frame the game lays out for: world space, fixed for the display's life.
+    // The frame the game lays out for: world space.
     virtual Size size() const = 0;
+    // From now on the game lays out for `frame` (the window's size when a new scene is built);
+    // the picture fills the window again without bars.
+    virtual void setFrameSize(Size frame) { (void)frame; }
     // The window's drawing area in pixels; the frame shows in it scaled uniformly, with bars.
     virtual Size windowSize() const { return size(); }
     // Window: asks the window system for this size. Headless: the size the window now has

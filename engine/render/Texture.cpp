@@ -33,6 +33,30 @@ struct Texture::Decoding {
 unsigned currentDeviceGeneration() { return g_generation; }
 void bumpDeviceGeneration() { ++g_generation; }
 
+namespace {
+// The render targets alive now (engine thread only).
+std::vector<Texture*>& liveTargets() {
+    static std::vector<Texture*> targets;
+    return targets;
+}
+}  // namespace
+
+void keepRenderTargetsOf(SDL_Renderer* device) {
+    if (!device) return;
+    SDL_Texture* previous = SDL_GetRenderTarget(device);
+    for (Texture* t : liveTargets()) {
+        if (!t->hasDeviceCopy(device)) continue;
+        Image kept(t->width_, t->height_);
+        if (SDL_SetRenderTarget(device, t->device_) != 0 ||
+            SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32, kept.pixels().data(), t->width_ * 4) != 0) {
+            log("render target %dx%d: cannot keep its pixels: %s", t->width_, t->height_, SDL_GetError());
+            continue;
+        }
+        t->image_ = std::move(kept);
+    }
+    SDL_SetRenderTarget(device, previous);
+}
+
 RefPtr<Texture> Texture::createFromImage(Image image, const std::string& path) {
     if (image.empty()) return nullptr;
     auto t = makeRef<Texture>();
@@ -113,10 +137,14 @@ RefPtr<Texture> Texture::createRenderTarget(int w, int h) {
     t->width_ = w;
     t->height_ = h;
     t->renderTarget_ = true;
+    liveTargets().push_back(t.get());
     return t;
 }
 
-Texture::~Texture() { releaseDevice(); }
+Texture::~Texture() {
+    if (renderTarget_) std::erase(liveTargets(), this);
+    releaseDevice();
+}
 
 void Texture::releaseDevice() {
     // A device copy from a replaced device died with it.
@@ -138,6 +166,9 @@ SDL_Texture* Texture::deviceTexture(SDL_Renderer* renderer) {
             SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
             SDL_RenderClear(renderer);
             SDL_SetRenderTarget(renderer, previous);
+            // Pixels kept from a device that went (keepRenderTargetsOf) come back.
+            if (!image_.empty()) SDL_UpdateTexture(device_, nullptr, image_.pixels().data(), width_ * 4);
+            image_ = Image();
         }
     } else {
         device_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);

@@ -55,6 +55,7 @@ private:
     // Takes over the worker's pixels once they are there.
     void settle();
     void releaseDevice();
+    friend void keepRenderTargetsOf(SDL_Renderer* device);
     std::string path_;
     Image image_;
     std::shared_ptr<Decoding> decoding_;
@@ -72,5 +73,8 @@ private:
 // Bumped whenever the drawing device is replaced, so device copies are remade.
 unsigned currentDeviceGeneration();
 void bumpDeviceGeneration();
+// Before `device` is replaced: every live render target drawn on it reads its pixels back,
+// so its copy on the next device starts with the same picture (a saved piece survives).
+void keepRenderTargetsOf(SDL_Renderer* device);
 
 }  // namespace eng

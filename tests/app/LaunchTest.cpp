@@ -29,14 +29,20 @@ TEST_F(Launch, TheLayerStackInItsOrder) {
     Scene* root = Director::getInstance()->getRunningScene();
     ASSERT_TRUE(root);
     const auto& kids = root->getChildren();
-    ASSERT_GE(kids.size(), 6u);
+    ASSERT_GE(kids.size(), 7u);
     EXPECT_EQ(kids[0].get(), MainLayer::getInstance());
-    EXPECT_EQ(kids[1].get(), ButtonLayer::getInstance());
-    EXPECT_EQ(kids[2].get(), UiLayer::getInstance());
-    EXPECT_EQ(kids[3].get(), XinShouLayer::getInstance());
-    EXPECT_EQ(kids[4].get(), EffectLayer::getInstance());
-    EXPECT_EQ(kids[5]->getName(), "banner_bg");
-    EXPECT_FALSE(kids[5]->isVisible());
+    // The sparkles float over the scene, beneath the bar, the popups and every dialog;
+    // the consent dialog before the first scene has none over it.
+    EXPECT_EQ(kids[1]->getName(), "ambient_sparkles");
+    EXPECT_FALSE(kids[1]->isVisible()) << "no sparkles over the consent dialog";
+    EXPECT_EQ(kids[2].get(), ButtonLayer::getInstance());
+    EXPECT_EQ(kids[3].get(), UiLayer::getInstance());
+    EXPECT_EQ(kids[4].get(), XinShouLayer::getInstance());
+    EXPECT_EQ(kids[5].get(), EffectLayer::getInstance());
+    EXPECT_EQ(kids[6]->getName(), "banner_bg");
+    EXPECT_FALSE(kids[6]->isVisible());
+    ScreenManager::getInstance()->changeScene(SCENE_LOGO, false);
+    EXPECT_TRUE(kids[1]->isVisible()) << "the scenes have their sparkles";
 }
 
 TEST_F(Launch, FirstLaunchAsksForConsentAndEntersNoScene) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/render/Display.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
@@ -82,4 +83,29 @@ TEST_F(EngineTest, RenderTextureDrawsANodeWhereItStandsAndReadsBack) {
     rt->setPosition(500, 500);
     scene()->addChild(rt.get());
     EXPECT_EQ(Director::getInstance()->captureScreen().pixelAt(521, 511), (Color4B{0, 200, 0, 255}));
+}
+
+TEST_F(EngineTest, ARenderTargetKeepsItsPictureWhenTheFrameChangesSize) {
+    Director::getInstance()->getTextureCache()->addImage(solid(4, 4, {0, 200, 0, 255}), "green");
+    auto s = Sprite::create("green");
+    s->setAnchorPoint({0, 0});
+    s->setPosition(20, 10);
+    scene()->addChild(s.get());
+    auto rt = RenderTexture::create(64, 32);
+    ASSERT_TRUE(rt);
+    rt->beginWithClear({0, 0, 0, 0});
+    rt->visitNode(s.get());
+    rt->end();
+
+    // A resized window is taken as the frame between two scenes: the device drawing it is made again.
+    Director::getInstance()->getRenderer();
+    Display* display = Director::getInstance()->getDisplay();
+    ASSERT_TRUE(display);
+    display->setFrameSize(Size(800, 500));
+    EXPECT_EQ(Director::getInstance()->getWinSize(), Size(800, 500));
+    Image img = rt->newImage();
+    ASSERT_EQ(img.width(), 64);
+    EXPECT_EQ(img.pixelAt(21, 11), (Color4B{0, 200, 0, 255})) << "the saved picture survives";
+    EXPECT_EQ(img.pixelAt(30, 11).a, 0);
+    EXPECT_EQ(Director::getInstance()->captureScreen().width(), 800);
 }

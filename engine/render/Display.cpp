@@ -228,8 +228,9 @@ public:
     std::string rendererName() const override { return "software"; }
     Renderer* renderer() override {
         if (renderer_) return renderer_.get();
+        // ARGB8888: the format SDL's software blitter has its fast paths for (textures follow it).
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size_.width), static_cast<int>(size_.height), 32,
-                                                  SDL_PIXELFORMAT_RGBA32);
+                                                  SDL_PIXELFORMAT_ARGB8888);
         if (!surface_) {
             log("headless display: cannot allocate %gx%g pixels: %s", size_.width, size_.height, SDL_GetError());
             return nullptr;

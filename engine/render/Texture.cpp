@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 
 #include "engine/base/Log.h"
@@ -12,6 +13,27 @@ namespace eng {
 
 namespace {
 unsigned g_generation = 1;
+
+// SDL's software blitter has fast paths for ARGB8888 only: a frame drawn there in RGBA costs
+// over twice the instructions. Other devices take the pictures' own byte order.
+Uint32 deviceFormat(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    return software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
+}
+
+// The picture's RGBA pixels into a texture of the device's format.
+void upload(SDL_Texture* texture, Uint32 format, const Image& image) {
+    const int pitch = image.width() * 4;
+    if (format == SDL_PIXELFORMAT_RGBA32) {
+        SDL_UpdateTexture(texture, nullptr, image.pixels().data(), pitch);
+        return;
+    }
+    std::unique_ptr<uint8_t[]> converted(new uint8_t[image.pixels().size()]);
+    SDL_ConvertPixels(image.width(), image.height(), SDL_PIXELFORMAT_RGBA32, image.pixels().data(), pitch, format,
+                      converted.get(), pitch);
+    SDL_UpdateTexture(texture, nullptr, converted.get(), pitch);
+}
 
 bool allOpaque(const Image& image) {
     const auto& p = image.pixels();
@@ -159,7 +181,7 @@ SDL_Texture* Texture::deviceTexture(SDL_Renderer* renderer) {
     if (!renderer) return nullptr;
     if (!renderTarget_ && image().empty()) return nullptr;
     if (renderTarget_) {
-        device_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width_, height_);
+        device_ = SDL_CreateTexture(renderer, deviceFormat(renderer), SDL_TEXTUREACCESS_TARGET, width_, height_);
         if (device_) {
             SDL_Texture* previous = SDL_GetRenderTarget(renderer);
             SDL_SetRenderTarget(renderer, device_);
@@ -171,8 +193,9 @@ SDL_Texture* Texture::deviceTexture(SDL_Renderer* renderer) {
             image_ = Image();
         }
     } else {
-        device_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
-        if (device_) SDL_UpdateTexture(device_, nullptr, image_.pixels().data(), width_ * 4);
+        Uint32 format = deviceFormat(renderer);
+        device_ = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width_, height_);
+        if (device_) upload(device_, format, image_);
         // The device holds the pixels now; a picture read from a file can decode them again if the device goes.
         if (device_ && file_) image_ = Image();
     }

@@ -11,6 +11,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "host/SDKManager.h"
+#include "privacy/PolicyPieces.h"
 #include "privacy/YinSiZhengCeManager.h"
 
 using namespace eng;
@@ -25,6 +26,8 @@ const char* const kFiller = "hei.png";
 
 constexpr float kTextWidth = 1000;
 constexpr float kTextBottomRoom = 50;
+// A piece of this many bytes wraps to far fewer pixels than a label's largest picture.
+constexpr size_t kPieceBytes = 4096;
 constexpr double kSpinSeconds = 8;
 
 // Drawing order: the page, the text, the close bar above the text, the cut-out filler, the spinner.
@@ -114,10 +117,7 @@ void YinSiZhengCeKuangView::showText(const std::string& text) {
         info = dynamic_cast<Label*>(content->getChildByName("info"));
     }
     setUINode(content.get());
-    info->setDimensions(Size(kTextWidth, 0));
-    info->setString(text);
-    float textHeight = info->getRenderedSize().height;
-    info->setDimensions(Size(kTextWidth, textHeight + kTextBottomRoom));
+    float textHeight = layOutPieces(info, text);
 
     Size win = Director::getInstance()->getWinSize();
     Node* bar = closeLayer_->getChildByName("tiao");
@@ -136,6 +136,49 @@ void YinSiZhengCeKuangView::showText(const std::string& text) {
     scroll->setContentSize(Size(win.width, contentHeight));
     content->setPositionY(content->getPositionY() + contentHeight - win.height);
     scroll->setContentOffset(scroll->minContainerOffset(), false);
+}
+
+// One label per piece, hanging one under the other from where "info" hangs.
+float YinSiZhengCeKuangView::layOutPieces(Label* info, const std::string& text) {
+    std::vector<std::string> pieces = cutIntoPieces(text, kPieceBytes);
+    pieces_.clear();
+    float top = info->getPositionY() + (1 - info->getAnchorPoint().y) * info->getContentSize().height;
+    float height = 0;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        // A break that ends a piece is the line's own: the next label starts the next line.
+        if (i + 1 < pieces.size() && !pieces[i].empty() && pieces[i].back() == '\n') pieces[i].pop_back();
+        RefPtr<Label> label = i == 0 ? RefPtr<Label>(info)
+                                     : Label::create("", info->getFontSize(), Size(), info->getHorizontalAlignment(),
+                                                     info->getVerticalAlignment());
+        if (i > 0) {
+            label->setName("info_" + std::to_string(i + 1));
+            label->setTextColor(info->getTextColor());
+            label->setAnchorPoint(info->getAnchorPoint());
+            label->setPositionX(info->getPositionX());
+            info->getParent()->addChild(label.get(), info->getLocalZOrder());
+        }
+        label->setDimensions(Size(kTextWidth, 0));
+        label->setString(pieces[i]);
+        float h = label->getRenderedSize().height;
+        label->setDimensions(Size(kTextWidth, h));
+        label->setPositionY(top - height - (1 - label->getAnchorPoint().y) * h);
+        height += h;
+        pieces_.push_back(label.get());
+    }
+    if (pieces_.size() > 1) scheduleUpdate();
+    return height;
+}
+
+// Only the pieces near the view keep pictures, so any length costs the same memory.
+void YinSiZhengCeKuangView::update(float) {
+    float winHeight = Director::getInstance()->getWinSize().height;
+    for (Label* label : pieces_) {
+        float bottom = label->convertToWorldSpace(Vec2(0, 0)).y;
+        float top = label->convertToWorldSpace(Vec2(0, label->getContentSize().height)).y;
+        bool near = top >= -winHeight && bottom <= 2 * winHeight;
+        label->setVisible(near);
+        if (!near) label->releaseTexture();
+    }
 }
 
 ScrollView* YinSiZhengCeKuangView::scrollView() const { return dynamic_cast<ScrollView*>(getChildByName("scroll_view")); }

@@ -8,7 +8,11 @@
 
 #include "app/BaseView.h"
 
+#include <string>
+#include <vector>
+
 namespace eng {
+class Label;
 class ScrollView;
 }
 
@@ -35,9 +39,14 @@ public:
     static constexpr int kRetryTag = 8201;
     static constexpr double kRetrySeconds = 0.5;
 
+    void update(float dt) override;
+
 private:
     void showText(const std::string& text);
+    // Sets the text on "info" and labels under it, a piece each; returns their height.
+    float layOutPieces(eng::Label* info, const std::string& text);
     eng::ScrollView* scrollView() const;
 
     eng::Node* closeLayer_ = nullptr;
+    std::vector<eng::Label*> pieces_;  // children of the content, in text order
 };

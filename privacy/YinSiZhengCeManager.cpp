@@ -15,6 +15,9 @@
 namespace {
 constexpr const char* kPolicyQuery = "/port/api/protocal?p_type=1";
 constexpr int kMaxJsonDepth = 16;
+// Far beyond any real policy; a longer page is a hostile one, and laying out
+// more would hold the window's opening for seconds.
+constexpr size_t kMaxTextBytes = 1u << 20;
 
 // A character reference is "&", a name, "#digits" or "#xhex", then ";". Longer
 // runs are plain text with a "&" in them.
@@ -178,5 +181,16 @@ void YinSiZhengCeManager::decodeNeiRong(const std::string& html) {
             text += '\n';
         });
     });
+    if (text.size() > kMaxTextBytes) {
+        size_t end = text.rfind('\n', kMaxTextBytes - 1);
+        if (end == std::string::npos) {
+            end = kMaxTextBytes;
+            while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        } else {
+            ++end;
+        }
+        eng::log("policy: text of %zu bytes is cut to its first %zu", text.size(), end);
+        text.resize(end);
+    }
     setYinSiNeiRong(text);
 }

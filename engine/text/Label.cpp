@@ -149,6 +149,12 @@ Texture* Label::getTexture() {
     return texture_.get();
 }
 
+void Label::releaseTexture() {
+    if (!texture_) return;
+    texture_.reset();
+    textureDirty_ = true;
+}
+
 void Label::draw(Renderer& renderer, const AffineTransform& toWorld, uint8_t opacity, const Color3B& color) {
     updateTexture();
     if (!texture_ || opacity == 0) return;

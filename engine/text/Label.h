@@ -57,6 +57,9 @@ public:
     static void setFontFile(const std::string& languageTag, const std::string& path, int faceIndex = 0);
 
     Texture* getTexture();
+    // Lets the picture go (it is painted again at the next draw): a long text
+    // of many labels keeps pictures only for those in view.
+    void releaseTexture();
 
     void draw(Renderer& renderer, const AffineTransform& toWorld, uint8_t opacity, const Color3B& color) override;
     void describe(JsonWriter& out) const override;

@@ -185,6 +185,44 @@ TEST_F(PolicyWindowTest, TheTextScrollsFromItsBeginningBelowTheBar) {
     EXPECT_TRUE(window()) << "scrolling closes nothing";
 }
 
+// Far longer than one label's largest picture (16384 px): shown in pieces,
+// whole, and only the pieces near the view are drawn.
+TEST_F(PolicyWindowTest, ALongPolicyIsShownWholeAndScrollsToItsEnd) {
+    launch(Size(1280, 720));
+    std::string text;
+    for (int i = 1; i <= 2500; ++i) text += "Line " + std::to_string(i) + " of our promise to look after you.\n";
+    policy()->setYinSiNeiRong(text);
+    Node* w = openWindow();
+    auto* scroll = dynamic_cast<ScrollView*>(w->getChildByName("scroll_view"));
+    ASSERT_TRUE(scroll);
+
+    std::vector<Label*> pieces;
+    w->findDescendant([&](Node* n) {
+        if (n->getName().rfind("info", 0) == 0) pieces.push_back(static_cast<Label*>(n));
+        return false;
+    });
+    ASSERT_GT(pieces.size(), 1u);
+    std::string shown;
+    for (Label* piece : pieces) {
+        EXPECT_LT(piece->getContentSize().height, 16384) << piece->getName();
+        shown += piece->getString();
+        if (shown.back() != '\n') shown += '\n';
+    }
+    EXPECT_EQ(shown, text) << "every line, in order";
+
+    frames(1);
+    Label* last = pieces.back();
+    EXPECT_FALSE(last->isVisible()) << "far below the view: not drawn";
+    scroll->setContentOffset(scroll->maxContainerOffset(), false);
+    frames(1);
+    EXPECT_TRUE(last->isVisible());
+    EXPECT_FALSE(pieces.front()->isVisible()) << "far above the view now";
+    EXPECT_NE(last->getString().find("Line 2500 of"), std::string::npos);
+    Rect end = last->getWorldBoundingBox();
+    EXPECT_GE(end.origin.y, 0) << "the last line scrolls into the view";
+    EXPECT_LE(end.origin.y, 720);
+}
+
 TEST_F(PolicyWindowTest, TheTitleButtonShowsTheCurrentLanguagesPictureAndOpensTheWindow) {
     launch();
     for (int language = LANGUAGE_ZHONGWEN; language <= LANGUAGE_DEYU; ++language) {

@@ -73,10 +73,24 @@ TEST_F(PolicyTextTest, ATagDensePageOfMegabytesConvertsWhole) {
     policy()->decodeNeiRong(html);
     EXPECT_EQ(policy()->getYinSiNeiRong(), words + "\n");
 
-    std::string nested = std::string(kRepeats, '<') + "deep" + std::string(kRepeats, '>');
-    policy()->decodeNeiRong(nested + " and " + std::string(kRepeats, '&') + std::string(kRepeats, '<'));
+    const size_t kNested = 200000;
+    std::string nested = std::string(kNested, '<') + "deep" + std::string(kNested, '>');
+    policy()->decodeNeiRong(nested + " and " + std::string(kNested, '&') + std::string(kNested, '<'));
     EXPECT_EQ(policy()->getYinSiNeiRong(),
-              std::string(kRepeats - 1, '>') + " and " + std::string(kRepeats, '&') + std::string(kRepeats, '<') + "\n");
+              std::string(kNested - 1, '>') + " and " + std::string(kNested, '&') + std::string(kNested, '<') + "\n");
+}
+
+// Beyond any real policy: kept up to 1 MiB, cut at a line's end, and said so.
+TEST_F(PolicyTextTest, APageOfSeveralMegabytesOfTextIsCutAtALineEnd) {
+    std::string line = "Twenty-nine letters a line.\n";
+    std::string page;
+    while (page.size() < (3u << 20)) page += "<p>" + line.substr(0, line.size() - 1) + "</p>";
+    policy()->decodeNeiRong(page);
+    std::string text = policy()->getYinSiNeiRong();
+    EXPECT_LE(text.size(), 1u << 20);
+    EXPECT_GT(text.size(), (1u << 20) - line.size());
+    EXPECT_EQ(text.size() % line.size(), 0u) << "whole lines only";
+    EXPECT_TRUE(logged("policy: text of"));
 }
 
 TEST_F(PolicyTextTest, SplittingKeepsEmptyPiecesButNotAnEmptyRest) {

@@ -13,6 +13,7 @@
 #include "engine/actions/Interval.h"
 #include "state/DataManager.h"
 #include "state/SoundManager.h"
+#include "story/BubbleRoom.h"
 #include "story/Eyes.h"
 #include "story/GuKeFigure.h"
 #include "story/LayoutChild.h"
@@ -61,6 +62,7 @@ void DaTingView::onRun() {
     startBlinking(layoutChild(UINode, "nv"));
     for (const char* bubble : {"duihua_dianzhang", "duihua_guke", "duihua_guanka"})
         if (Node* node = layoutChild(UINode, bubble)) node->setVisible(false);
+    keepBubblesInRoom(this, UINode, {"duihua_dianzhang", "duihua_guke", "duihua_guanka"});
     runAction(Sequence::create(DelayTime::create(kCustomerDelay), CallFunc::create([this] { addGuKe(); })));
 }
 

@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "kit/HeadManager.h"
 #include "state/DataManager.h"
+#include "story/BubbleRoom.h"
 #include "story/Eyes.h"
 #include "story/GiftPictures.h"
 #include "story/GuKeFigure.h"
@@ -47,6 +48,7 @@ void JiaoHuoView::onRun() {
     addWuPin();
     ButtonLayer::getInstance()->setNextVisible(false);
     if (Node* bubble = layoutChild(UINode, "duihua")) bubble->setVisible(false);
+    keepBubblesInRoom(this, UINode, {"duihua"});
     startBlinking(layoutChild(UINode, "nv"));
     runAction(Sequence::create(DelayTime::create(kCustomerAt), CallFunc::create([this] { changeStep(JIAOHU_COME); }),
                                DelayTime::create(kAppsAt - kCustomerAt), CallFunc::create([] {

@@ -75,9 +75,11 @@ void addAmbientSparkles(Scene* root) {
 
 void GameMain::onRun() {
     // A headless run is a script that must repeat: it starts from the same random sequence every time
-    // (as an unseeded C program does), and `seed N` picks another. A player gets a fresh one each launch.
+    // (as an unseeded C program does), and `seed N` picks another; so does a test, which runs the game without an
+    // application. A player gets a fresh one each launch.
     const eng::Application* app = eng::Application::getInstance();
-    std::srand(app && app->options().headless ? 1u : static_cast<unsigned>(std::time(nullptr)));
+    bool player = app && !app->options().headless;
+    std::srand(player ? static_cast<unsigned>(std::time(nullptr)) : 1u);
     FileUtils* files = FileUtils::getInstance();
     for (const char* path : {"common", "sound", "particle"}) files->addSearchPath(path);
 

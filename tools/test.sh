@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Trinketta (compiler warnings are errors) and runs every test: once in a normal build; the Debian
+# Builds Trinketta (compiler warnings are errors) and runs every test: once in a normal build, and the unit
+# tests once more shuffled in one process; the Debian
 # package built and tried (tools/package.sh --check); the web build when its libraries are cached; once
 # under AddressSanitizer and UndefinedBehaviorSanitizer; then a short run of every fuzz harness
 # (tools/fuzz.sh, with clang).
@@ -13,6 +14,13 @@ echo "== normal build"
 "$root/tools/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
   -DTRINKETTA_TESTS=ON -DTRINKETTA_BENCH=ON
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
+
+# ctest gives every test a process of its own; once more all in one process, in a shuffled but fixed order,
+# so a case that leans on what another left behind (a random draw, a singleton's state) fails here.
+echo "== the unit tests in one process, shuffled (seed 27)"
+(cd "$root/build/tests" && ./trinketta_tests --gtest_shuffle --gtest_random_seed=27 --gtest_brief=1) \
+  > "$root/build/shuffled.log" 2>&1 ||
+  { grep -E '^\[  FAILED  \]|Failure' "$root/build/shuffled.log" | head -40; echo "== shuffled run failed (all output in $root/build/shuffled.log)"; exit 1; }
 
 echo "== the Debian package"
 "$root/tools/package.sh" --check

@@ -32,6 +32,10 @@ protected:
     JiaZhangView* gate() const {
         return dynamic_cast<JiaZhangView*>(Director::getInstance()->getRunningScene()->getChildByName("jiazhang_view"));
     }
+    // An answer the gate takes as wrong once all its digits are typed (9 + 1 would be wrong at its first digit).
+    static int wrongAnswerTo(int answer) {
+        return std::to_string(answer + 1).size() == std::to_string(answer).size() ? answer + 1 : answer - 1;
+    }
     void type(int number) {
         for (char c : std::to_string(number)) tapNode(gate()->getUINode()->getChildByName(std::string("key") + c));
     }
@@ -49,7 +53,7 @@ TEST_F(ParentalGate, AWrongAnswerOpensNothingAndAsksANewSum) {
     std::string question = shown("question");
     EXPECT_EQ(question.rfind("What is ", 0), 0u) << question;
     EXPECT_EQ(question.find_first_of("0123456789"), std::string::npos) << "the numbers are words: " << question;
-    type(gate()->getAnswer() + 1);
+    type(wrongAnswerTo(gate()->getAnswer()));
     EXPECT_EQ(opened_, 0);
     ASSERT_NE(gate(), nullptr) << "the gate stays for another try";
     EXPECT_EQ(shown("hint"), "That is not right. Here is a new one.");
@@ -98,7 +102,7 @@ TEST_F(ParentalGate, ItsWordsExistInEveryLanguageAndFitTheBoard) {
         JiaZhangView::open([] {});
         ASSERT_NE(gate(), nullptr);
         // A wrong answer shows the last text of the gate.
-        type(gate()->getAnswer() + 1);
+        type(wrongAnswerTo(gate()->getAnswer()));
         for (const char* name : {"title", "question", "hint"}) {
             SCOPED_TRACE(name);
             auto* label = dynamic_cast<Label*>(gate()->getUINode()->getChildByName(name));

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 
 #include "app/BaseView.h"
@@ -47,6 +48,9 @@ void GameTest::SetUp() {
 }
 
 void GameTest::restartProcess() {
+    // The game's random choices draw from the process-wide rand(): a restart begins its sequence again, so a case
+    // draws the same numbers whatever ran before it in the process (a shuffled run in one process included).
+    std::srand(kTestSeed);
     wireSubsystems();
     Director::getInstance()->reset();
     Director::getInstance()->setWinSize(Size(1024, 680));

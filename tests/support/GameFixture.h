@@ -14,6 +14,10 @@
 #include "host/HostBridge.h"
 
 class GameTest : public ::testing::Test {
+public:
+    // Where every restart starts the random sequence: a headless run's own start (`seed 1`).
+    static constexpr unsigned kTestSeed = 1;
+
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -100,6 +100,9 @@ TEST(OrdersDriverRun, FiveOrdersInARowUntilTheSixthCustomerAsksForANecklace) {
     ShellRun run = runShell(command);
     fs::remove_all(data);
     ASSERT_EQ(run.status, 0) << run.output;
+    // A path the game looks for and does not find is a step the script did not really play.
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);) EXPECT_EQ(line.find("no node"), std::string::npos) << line;
 
     std::vector<std::string> states = stateLines(run.output);
     size_t ring = 6 + kEarringStates.size() + kBraceletStates.size(), brooch = ring + kRingStates.size();

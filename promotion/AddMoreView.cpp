@@ -115,7 +115,7 @@ void AddMoreView::addIcon(int index, int pick) {
         return;
     }
     Size s = slot->getContentSize();
-    const Image& icon = *app.icon;
+    Texture& icon = *app.icon;
     promoted::addIconSprite(slot, icon, s.width / static_cast<float>(icon.width() + 1),
                             s.height / static_cast<float>(icon.height() + 1));
     slot->removeChildByName(promoted::kSpinnerName);

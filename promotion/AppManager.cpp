@@ -13,6 +13,8 @@
 #include "engine/network/HttpUrl.h"
 #include "engine/network/PictureDecode.h"
 #include "engine/network/RetryPause.h"
+#include "engine/render/ImageScale.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -71,6 +73,7 @@ void AppManager::resetRun() {
         {"http_xin_app", "/port/api/appList?type=2&source_id=3", "xin_"},
         {"http_huobao_app", "/port/api/appList?type=5&source_id=3", "huobao_"},
     };
+    forgetIcons();
     for (int id = 0; id < kListCount; ++id) {
         lists_[id] = AppList{};
         lists_[id].tag = kNames[id].tag;
@@ -85,6 +88,13 @@ void AppManager::resetRun() {
     listsInFlight_.clear();
     warnedNoServer_ = false;
     if (eng::Director* director = eng::Director::peekInstance()) director->getScheduler()->unscheduleAllForTarget(this);
+}
+
+void AppManager::forgetIcons() {
+    eng::Director* director = eng::Director::peekInstance();
+    for (AppList& list : lists_)
+        for (APP_TYPE& app : list.apps)
+            if (app.icon && director) director->getTextureCache()->removeTextureForKey(app.icon->getPath());
 }
 
 void AppManager::setServer(const std::string& base) {
@@ -304,7 +314,13 @@ void AppManager::onResponseCallbackApp(const eng::HttpResponse& response) {
         eng::log("AppList : icon %s is not a picture; the entry keeps waiting", response.tag.c_str());
         return;
     }
-    auto icon = std::make_shared<const eng::Image>(std::move(picture));
+    if (picture.width() > kIconSide || picture.height() > kIconSide) {
+        eng::log("AppList : icon %s of %d x %d px is shrunk to fit %d px", response.tag.c_str(), picture.width(),
+                 picture.height(), kIconSide);
+        picture = eng::scaledToFit(picture, kIconSide);
+    }
+    eng::RefPtr<eng::Texture> icon(
+        eng::Director::getInstance()->getTextureCache()->addImage(picture, iconCacheKey(response.tag)));
     for (AppList& list : lists_)
         for (APP_TYPE& app : list.apps)
             if (!app.icon && list.iconPrefix + app.app_name == response.tag) app.icon = icon;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/network/HttpRequest.h"
-#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 
 struct APP_TYPE {
     int app_id = 0;
@@ -19,8 +19,9 @@ struct APP_TYPE {
     std::string app_image;
     std::string ac_image2;
     std::string ac_image1;
-    // Shared by every entry with the same icon tag; null until it arrives.
-    std::shared_ptr<const eng::Image> icon;
+    // Shared by every entry with the same icon tag, held in the engine's picture
+    // cache (so counted with the other pictures); null until it arrives.
+    eng::RefPtr<eng::Texture> icon;
 };
 
 class AppManager {
@@ -70,6 +71,10 @@ public:
     void resetRun();
 
     static constexpr const char* kIconDriverNode = "http_request_node";
+    // No slot shows an icon larger than this; a larger picture is shrunk on arrival.
+    static constexpr int kIconSide = 256;
+    // Key of an icon in the engine's picture cache.
+    static std::string iconCacheKey(const std::string& iconTag) { return "promotion-icon:" + iconTag; }
 
 private:
     enum ListId { kTuiChu, kXin, kHuoBao, kListCount };
@@ -90,6 +95,8 @@ private:
     void listFailed(const std::string& tag);
     void drawHotBadges();
     void startIconDriver();
+    // Takes the run's icons out of the picture cache.
+    void forgetIcons();
     void iconDriverStep();
     void scheduleRetry(ListId id);
     void send(const std::string& url, const std::string& tag, void (AppManager::*handler)(const eng::HttpResponse&));

@@ -26,17 +26,17 @@ void labelSlot(Node* slot, const APP_TYPE& app) {
     slot->setName(app.app_name);
 }
 
-Sprite* addIconSprite(Node* slot, const Image& icon) {
-    if (!slot || icon.empty()) return nullptr;
+Sprite* addIconSprite(Node* slot, Texture& icon) {
+    if (!slot || icon.width() <= 0 || icon.height() <= 0) return nullptr;
     Size s = slot->getContentSize();
     return addIconSprite(slot, icon, s.width / static_cast<float>(icon.width()),
                          s.height / static_cast<float>(icon.height()));
 }
 
-Sprite* addIconSprite(Node* slot, const Image& icon, float scaleX, float scaleY) {
-    if (!slot || icon.empty()) return nullptr;
-    RefPtr<Texture> texture = Texture::createFromImage(icon);
-    RefPtr<Sprite> sprite = Sprite::createWithTexture(texture.get());
+Sprite* addIconSprite(Node* slot, Texture& icon, float scaleX, float scaleY) {
+    if (!slot || icon.width() <= 0 || icon.height() <= 0) return nullptr;
+    // Every slot showing this app draws the one picture the app list holds.
+    RefPtr<Sprite> sprite = Sprite::createWithTexture(&icon);
     Size s = slot->getContentSize();
     sprite->setPosition(Vec2(s.width / 2, s.height / 2));
     sprite->setScaleX(scaleX);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
 #include "promotion/AppManager.h"
 
@@ -26,9 +26,9 @@ void labelSlot(eng::Node* slot, const APP_TYPE& app);
 
 // The icon drawn in the slot: under the slot's own children (local z -1), at
 // its centre, each axis scaled to the slot's content size.
-eng::Sprite* addIconSprite(eng::Node* slot, const eng::Image& icon);
+eng::Sprite* addIconSprite(eng::Node* slot, eng::Texture& icon);
 // The same with the scale the caller works out from the icon's size.
-eng::Sprite* addIconSprite(eng::Node* slot, const eng::Image& icon, float scaleX, float scaleY);
+eng::Sprite* addIconSprite(eng::Node* slot, eng::Texture& icon, float scaleX, float scaleY);
 
 // The first entry named `name`, or null (a slot not filled yet keeps its layout name).
 const APP_TYPE* findApp(const std::vector<APP_TYPE>& apps, const std::string& name);

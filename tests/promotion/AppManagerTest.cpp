@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/network/HttpRequest.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "promotion/AppManager.h"
 #include "state/DataManager.h"
 #include "support/EngineFixture.h"
@@ -152,12 +156,38 @@ TEST_F(AppManagerTest, AnIconFailureThenSuccessStoresTheIconOnceInEveryMatchingE
     apps()->onResponseCallbackApp(picture);
     const auto& hot = apps()->getHuoBaoApps();
     ASSERT_TRUE(hot[0].icon);
-    EXPECT_EQ(hot[0].icon, hot[1].icon);
+    EXPECT_EQ(hot[0].icon.get(), hot[1].icon.get());
     EXPECT_EQ(hot[0].icon->width(), 2);
     apps()->addPngHttp3(0);
     apps()->addPngHttp3(5);
     apps()->addPngHttp3(-1);
     EXPECT_EQ(sentWithTag("huobao_Same"), 2);
+}
+
+// A picture far larger than any slot keeps only what a slot can show, and is
+// counted with the engine's other pictures.
+TEST_F(AppManagerTest, AHugeIconIsShrunkToTheSlotSizeAndCounted) {
+    loadAll(answer({app("Big", "id=big")}), answer({app("N", "id=n")}), answer({app("H", "id=h")}));
+    eng::Image huge(2048, 1024);
+    for (size_t i = 0; i < huge.pixels().size(); i += 4) {
+        huge.pixels()[i] = 200;
+        huge.pixels()[i + 3] = 255;
+    }
+    std::string file = ::testing::TempDir() + "huge_icon.png";
+    ASSERT_TRUE(huge.savePNG(file));
+    std::ifstream in(file, std::ios::binary);
+    eng::HttpResponse picture = ok("tuichu_Big", "");
+    picture.body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    size_t before = eng::Director::getInstance()->getTextureCache()->byteSize();
+    apps()->onResponseCallbackApp(picture);
+
+    const APP_TYPE& big = apps()->getTuiChuApps()[0];
+    ASSERT_TRUE(big.icon);
+    EXPECT_EQ(big.icon->width(), AppManager::kIconSide);
+    EXPECT_EQ(big.icon->height(), AppManager::kIconSide / 2) << "in proportion";
+    EXPECT_EQ(big.icon->image().pixelAt(10, 10), eng::Color4B(200, 0, 0, 255));
+    EXPECT_EQ(eng::Director::getInstance()->getTextureCache()->byteSize() - before, big.icon->byteSize());
+    EXPECT_TRUE(logged("is shrunk to fit"));
 }
 
 TEST_F(AppManagerTest, TheIconDriverFetchesExitIconsFirstEachListFromItsEnd) {

@@ -54,7 +54,8 @@ TEST_F(PromotedSlotTest, FilledSlotShowsTheAppAndItsIconAtItsSize) {
     APP_TYPE app;
     app.app_name = "Pearl Puzzle";
     promoted::labelSlot(slot.get(), app);
-    eng::Sprite* icon = promoted::addIconSprite(slot.get(), eng::Image(50, 40));
+    eng::RefPtr<eng::Texture> picture = eng::Texture::createFromImage(eng::Image(50, 40));
+    eng::Sprite* icon = promoted::addIconSprite(slot.get(), *picture);
 
     EXPECT_EQ(slot->getName(), "Pearl Puzzle");
     EXPECT_EQ(slot->getColor(), eng::Color3B(255, 255, 255));
@@ -64,7 +65,7 @@ TEST_F(PromotedSlotTest, FilledSlotShowsTheAppAndItsIconAtItsSize) {
     EXPECT_EQ(icon->getPosition(), eng::Vec2(75, 60));
     EXPECT_FLOAT_EQ(icon->getScaleX(), 3.0f);
     EXPECT_FLOAT_EQ(icon->getScaleY(), 3.0f);
-    EXPECT_EQ(promoted::addIconSprite(slot.get(), eng::Image()), nullptr);  // no picture, no sprite
+    EXPECT_EQ(icon->getTexture(), picture.get()) << "the app's own picture, not a copy";
 
     std::vector<APP_TYPE> apps{app};
     EXPECT_EQ(promoted::findApp(apps, slot->getName()), &apps[0]);

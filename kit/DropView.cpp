@@ -20,8 +20,6 @@ using namespace eng;
 namespace {
 
 const int kDropZ = 100;  // above every view and popup, under the hints
-// The finger holds the picture near its lower right corner.
-const Vec2 kDropAnchor{0.8f, 0.2f};
 const float kPopStart = 0.8f;  // of the fitted scale
 const float kPopTilt = 30.0f;  // degrees beyond the settling angle
 const double kPopSeconds = 0.5;
@@ -106,7 +104,7 @@ void DropView::onDropBegin(Touch* touch, const DropStyle& style) {
     RefPtr<Sprite> image = makeDropImage(imagePath);
     EffectLayer* layer = EffectLayer::getInstance();
     layer->addChild(image.get(), kDropZ);
-    image->setAnchorPoint(kDropAnchor);
+    image->setAnchorPoint(kHeldAt);
     image->setName("drop_view");
     image->setPosition(layer->convertToNodeSpace(touch->getLocation()));
     float s = kit::designScale();

@@ -44,6 +44,8 @@ public:
     // empty nodes of the same size), without its children.
     eng::RefPtr<eng::Node> addReaderDropView(eng::Node* node);
 
+    // Where the finger holds the carried picture: near its lower right corner, a share of it from the bottom left.
+    static constexpr eng::Vec2 kHeldAt{0.8f, 0.2f};
     // How long the return flight takes.
     static constexpr double kReturnSeconds = 0.3;
     // The name of a copy flying off hidden after a drop that did its job; only a copy named "drop_view" holds

@@ -51,6 +51,10 @@ struct WorkshopTool {
     const char* image = "";      // a picture carried instead of the copy ("": the copy)
     eng::Vec2 work{};            // working point: finger + (x·w·sx, y·h·sy) of the carried picture
     bool ownAnchor = false;      // the finger holds the carried picture at the tool's own anchor (the dryer)
+    // Above 0: where the finger holds the carried picture, a share of it from the bottom left (the tweezers by
+    // their grips, so that their tips reach the cast with the finger well above the screen's edge); else near
+    // its lower right corner.
+    eng::Vec2 hold{};
     // "": the carried picture grows to 1.2 times the tool; else it keeps this node's x scale (the base in the oven
     // comes out at the size it has in there).
     const char* scaleOf = "";

@@ -115,7 +115,10 @@ bool WorkshopView::onTouchBegan(Touch* touch, Event*) {
     Node* scaleOf = *tool->scaleOf ? part(tool->scaleOf) : nullptr;
     float grows = scaleOf ? scaleOf->getScaleX() : tool->scale > 0 ? tool->scale : kDragScale;
     onDropBegin(touch, {.image = tool->image, .scale = grows});
-    if (Sprite* image = getDropingView(); image && tool->ownAnchor) image->setAnchorPoint(carried->getAnchorPoint());
+    if (Sprite* image = getDropingView()) {
+        if (tool->ownAnchor) image->setAnchorPoint(carried->getAnchorPoint());
+        if (tool->hold.x > 0 && tool->hold.y > 0) image->setAnchorPoint(tool->hold);
+    }
     r->picked(*this);
     return true;
 }
@@ -126,6 +129,7 @@ void WorkshopView::onTouchMoved(Touch* touch, Event*) {
     Sprite* image = getDropingView();
     if (!tool || !getDropNode() || !image || !image->isVisible()) return;
     Vec2 point = getDropWorkingPoint(touch, tool->work.x, tool->work.y);
+    workingPoint_ = point;
     onToolWorks(point);
     r->works(*this, point);
     onDropMove(touch);
@@ -139,7 +143,10 @@ void WorkshopView::onTouchEnded(Touch* touch, Event*) {
         return;
     }
     if (!getDropNode()) return;
-    if (const WorkshopStep* r = row(grabbedStep_)) r->released(*this);
+    const WorkshopStep* r = row(grabbedStep_);
+    if (const WorkshopTool* tool = r ? r->tool() : nullptr; tool && getDropingView())
+        workingPoint_ = getDropWorkingPoint(touch, tool->work.x, tool->work.y);
+    if (r) r->released(*this);
     onDropEnd(touch, false);
 }
 

@@ -49,6 +49,9 @@ public:
 
     void onExit() override;
 
+    // The workshop's steps, one row each, in the order they are played.
+    virtual const StepTable& steps() const = 0;
+
     // Keeps the finished piece for packaging; the scene manager calls it through the kinds table.
     virtual void savePiece();
     // The finished piece, which the confirmation keeps out of sight while it shows a picture of it off;
@@ -67,6 +70,8 @@ public:
     void setPicture(eng::Node* node, const std::string& picture) const;
     // Calls `then` on the view after `seconds`; it dies with the view.
     void after(double seconds, std::function<void()> then);
+    // Where the carried picture works, at the last move or at the finger's release: a piece lands there.
+    eng::Vec2 workingPoint() const { return workingPoint_; }
     // A node riding on the carried picture (the laser's sparks), kept while the drag lasts.
     eng::WeakRef<eng::Node>& riding() { return riding_; }
 
@@ -77,7 +82,6 @@ public:
 protected:
     // The workshop's row in the kinds table (layouts, piece).
     virtual const JewelleryKind& kind() const = 0;
-    virtual const StepTable& steps() const = 0;
     // The state of the scene before the first step: what starts hidden or empty.
     virtual void setUpScene() {}
     // Every move with a visible carried picture, at its working point, before the row sees it.
@@ -103,6 +107,7 @@ private:
     int pressedStep_ = 0;
     eng::WeakRef<eng::Node> riding_;
     eng::WeakRef<eng::Node> pieceOnShow_;
+    eng::Vec2 workingPoint_{};
     IdleHint hint_;
     mutable std::set<std::string> missing_;
 };

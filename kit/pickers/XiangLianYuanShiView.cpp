@@ -20,31 +20,24 @@ bool XiangLianYuanShiView::onToolDropBegan(Touch* touch) {
 }
 
 void XiangLianYuanShiView::onToolDropMoved(Touch* touch) {
-    Node* stone = getDropNode();
-    if (!stone) return;
-    Sprite* image = getDropingView();
-    if (image && image->isVisible()) {
-        const Size& size = image->getContentSize();
-        Vec2 work = touch->getLocation() +
-                    Vec2(kWorkX * size.width * image->getScaleX(), kWorkY * size.height * image->getScaleY());
-        Node* place = getPlace();
-        PickerHost* host = place ? getPickerHost() : nullptr;
-        if (host && getIsClickNode(place, work)) {
-            HeadManager::getInstance()->removeGuideHead();
-            stone->setOpacity(0);
-            image->setVisible(false);
-            host->setChoice(choiceField(*host), stone->getTag());
-            showPickerPreview(getRow().preview, *host, stone->getTag());
-        }
-    }
-    onDropMove(touch);
+    if (getDropNode()) onDropMove(touch);
 }
 
 void XiangLianYuanShiView::onToolDropEnded(Touch* touch) {
-    if (!getDropNode()) return;
+    Node* stone = getDropNode();
+    if (!stone) return;
     HeadManager::getInstance()->removeGuideHead();
+    // The stone lands in the vise when the finger lets it go there.
     Sprite* image = getDropingView();
-    if (image && !image->isVisible()) leave();
+    Node* place = getPlace();
+    PickerHost* host = place ? getPickerHost() : nullptr;
+    if (host && image && image->isVisible() && getIsClickNode(place, getDropWorkingPoint(touch, kWorkX, kWorkY))) {
+        stone->setOpacity(0);
+        image->setVisible(false);
+        host->setChoice(choiceField(*host), stone->getTag());
+        showPickerPreview(getRow().preview, *host, stone->getTag());
+        leave();
+    }
     onDropEnd(touch, false);
 }
 

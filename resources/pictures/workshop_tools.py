@@ -4,7 +4,7 @@ block, drawn as chunky toys (docs/art-direction.md).
 A carried tool is held at 80 % of its width and 20 % of its height and works
 at its working point; these pictures put the part that works there:
 
-    jug        works 0.3 w left of and 0.3 h above the finger: its middle
+    jug        works 0.7 w left of and 0.5 h above the finger: the mouth of its spout
     sandpaper  works at its middle, the paper side down
 
 (shares of the picture from the bottom left, as the engine counts).

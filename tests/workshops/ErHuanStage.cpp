@@ -43,7 +43,7 @@ void ErHuanStage::playTo(int step) {
                 wait(0.6);
                 break;
             case ERHUAN_POUR:
-                carry("shao/he", at(at("moju1/hupo_ye")->getOpacity() < 2 ? "moju1/moju" : "moju2/moju"), kPot);
+                carry("shao/he", at(at("moju1/hupo_ye")->getOpacity() < 2 ? "moju1/moju" : "moju2/moju"), work());
                 break;
             case ERHUAN_PICK_PIECE1:
             case ERHUAN_PICK_PIECE2:

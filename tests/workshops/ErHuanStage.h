@@ -17,6 +17,6 @@ protected:
     int mould = 2, piece1 = 3, piece2 = 5, chain = 4;
     ErHuanView* view = nullptr;
 
-    static constexpr eng::Vec2 kAmber{-0.3f, 0.3f}, kMatch{-0.7f, 0.3f}, kPot{-0.3f, 0.3f}, kDryer{-0.3f, 0},
+    static constexpr eng::Vec2 kAmber{-0.3f, 0.3f}, kMatch{-0.7f, 0.3f}, kDryer{-0.3f, 0},
         kStone{-0.3f, 0.3f};
 };

@@ -84,7 +84,7 @@ TEST_F(ErHuan, AMouldIsPouredOnceAndTheSecondPourMovesOn) {
     ASSERT_NO_FATAL_FAILURE(playTo(ERHUAN_POUR));
     EXPECT_EQ(view->getChoice("mould"), mould);
     EXPECT_EQ(layout::pictureOf(at("moju1/moju")), "ygt_2/songxiang/ygt_moju2.png");
-    carry("shao/he", at("moju1/moju"), kPot);
+    carry("shao/he", at("moju1/moju"), work());
     EXPECT_EQ(view->getStep(), ERHUAN_POUR_MOULD1);
     EXPECT_TRUE(looping("daoyinliao.mp3"));
     wait(1.6);
@@ -93,11 +93,11 @@ TEST_F(ErHuan, AMouldIsPouredOnceAndTheSecondPourMovesOn) {
     EXPECT_EQ(opacity("shao/he"), 255);
     EXPECT_FALSE(looping("daoyinliao.mp3"));
 
-    carry("shao/he", at("moju1/moju"), kPot);
+    carry("shao/he", at("moju1/moju"), work());
     EXPECT_EQ(view->getStep(), ERHUAN_POUR) << "a full mould takes no more";
     EXPECT_EQ(opacity("shao/he"), 255);
 
-    carry("shao/he", at("moju2/moju"), kPot);
+    carry("shao/he", at("moju2/moju"), work());
     EXPECT_EQ(view->getStep(), ERHUAN_POUR_MOULD2);
     wait(1.2);
     EXPECT_EQ(view->getStep(), ERHUAN_MOULDS_CENTRE);
@@ -186,6 +186,23 @@ TEST_F(ErHuan, TheTwoStonesGoToTheTwoEarringsTheFirstWithTheFirstPiece) {
     EXPECT_EQ(view->getStep(), ERHUAN_DECORATE);
     EXPECT_EQ(layout::pictureOf(at("erhuan/zuo/hua")), "ygt_2/zhuangshi/ygt_hua5.png");
     EXPECT_TRUE(panel<ErHuanZhuangShiListView>());
+}
+
+TEST_F(ErHuan, AStoneLandsOnTheEarringItIsLetGoOverNotOnOneItCrossed) {
+    ASSERT_NO_FATAL_FAILURE(playTo(ERHUAN_SET_STONE1));
+    wait(0.6);
+    // From the tool place on the right, the way to the left earring crosses the right one.
+    ASSERT_TRUE(pick("tool/baoshi"));
+    aim(centre(at("erhuan/you/hupo")), kStone);
+    aim(centre(at("erhuan/you/hupo")) + Vec2(5, 0), kStone);
+    EXPECT_EQ(opacity("erhuan/you/hupo"), 1) << "crossing an earring sets nothing";
+    aim(centre(at("erhuan/zuo/hupo")), kStone);
+    letGo();
+    EXPECT_EQ(opacity("erhuan/zuo/hupo"), 255);
+    EXPECT_EQ(opacity("erhuan/zuo/hua"), 255) << "its piece with it";
+    EXPECT_EQ(opacity("erhuan/you/hupo"), 1);
+    EXPECT_EQ(opacity("erhuan/you/hua"), 1);
+    EXPECT_EQ(view->getStep(), ERHUAN_SET_STONE2);
 }
 
 TEST_F(ErHuan, DecorationTapsAlternateBetweenTheEarrings) {

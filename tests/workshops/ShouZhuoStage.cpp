@@ -32,8 +32,8 @@ void ShouZhuoStage::playTo(int step) {
             case SHOUZHUO_START_CRUSHER: tapNode(at("sui/kai")); break;
             case SHOUZHUO_CRUSH: wait(2.1); break;
             case SHOUZHUO_STOP_CRUSHER: tapNode(at("sui/guan")); break;
-            case SHOUZHUO_SAND_TO_FLASK: carry("panzi", at("shaoping"), kCarry); break;
-            case SHOUZHUO_FLASK_TO_BASIN: carry("shaoping", at("shao/pen"), kCarry); break;
+            case SHOUZHUO_SAND_TO_FLASK: carry("panzi", at("shaoping"), work()); break;
+            case SHOUZHUO_FLASK_TO_BASIN: carry("shaoping", at("shao/pen"), work()); break;
             case SHOUZHUO_PICK_MOULD: {
                 auto* picker = panel<ShouZhuoMoJuView>();
                 ASSERT_TRUE(picker);
@@ -42,12 +42,12 @@ void ShouZhuoStage::playTo(int step) {
                 wait(0.6);
                 break;
             }
-            case SHOUZHUO_POUR_GLASS: carry("shao/pen", cast(), kCarry); break;
-            case SHOUZHUO_COOL: carry("tool/shui", cast(), kCarry); break;
+            case SHOUZHUO_POUR_GLASS: carry("shao/pen", cast(), work()); break;
+            case SHOUZHUO_COOL: carry("tool/shui", cast(), work()); break;
             case SHOUZHUO_UNMOULD:
                 ASSERT_TRUE(pick("tool/niezi"));
-                aim(centre(cast()), kTweezers);
-                aim(centre(at("tai/shouzhuo")), kTweezers);
+                aim(centre(cast()), work());
+                aim(centre(at("tai/shouzhuo")), work());
                 letGo();
                 break;
             case SHOUZHUO_DRY:

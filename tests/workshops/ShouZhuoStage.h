@@ -24,5 +24,5 @@ protected:
     int mould = 3;
     ShouZhuoView* view = nullptr;
 
-    static constexpr eng::Vec2 kCarry{-0.3f, 0.3f}, kTweezers{-0.5f, 0.8f}, kDryer{-0.3f, 0};
+    static constexpr eng::Vec2 kCarry{-0.3f, 0.3f}, kDryer{-0.3f, 0};
 };

@@ -167,14 +167,31 @@ TEST_F(ShouZhuo, SandingFromFullTakes51MovesOverTheDust) {
     EXPECT_EQ(view->getStep(), SHOUZHUO_DONE);
 }
 
+TEST_F(ShouZhuo, TheTweezersLiftTheCastBetweenTheirTipsWithTheFingerWellAboveTheBottomEdge) {
+    open();
+    ASSERT_NO_FATAL_FAILURE(playTo(SHOUZHUO_UNMOULD));
+    ASSERT_TRUE(pick("tool/niezi"));
+    Rect band = cast()->getWorldBoundingBox();
+    // The tips on the cast's upper band, where a child takes it.
+    Vec2 tips(band.midX(), band.maxY() - 0.15f * band.size.height);
+    aim(tips, work());
+    ASSERT_EQ(cast()->getOpacity(), 0) << "lifted";
+    ASSERT_FALSE(carried()->getChildren().empty());
+    // 100 design units: a finger's width on a phone, clear of the screen's edge.
+    EXPECT_GE(finger.y, 100) << "the finger must reach down to the bottom edge";
+    Node* lifted = carried()->getChildren().front().get();
+    Rect held = lifted->getWorldBoundingBox();
+    EXPECT_TRUE(held.containsPoint(tips)) << "the cast hangs away from the tips";
+}
+
 TEST_F(ShouZhuo, TheCastLetGoOffTheStandGoesBackIntoItsMould) {
     open();
     ASSERT_NO_FATAL_FAILURE(playTo(SHOUZHUO_UNMOULD));
     ASSERT_TRUE(pick("tool/niezi"));
-    aim(centre(cast()), kTweezers);
+    aim(centre(cast()), work());
     EXPECT_EQ(cast()->getOpacity(), 0) << "lifted";
     ASSERT_FALSE(carried()->getChildren().empty());
-    aim({40, 40}, kTweezers);
+    aim({40, 40}, work());
     letGo();
     EXPECT_EQ(cast()->getOpacity(), 255);
     EXPECT_EQ(view->getStep(), SHOUZHUO_UNMOULD);

@@ -10,6 +10,12 @@ using namespace eng;
 
 Node* WorkshopStage::carried() const { return EffectLayer::getInstance()->getChildByName("drop_view"); }
 
+Vec2 WorkshopStage::work() const {
+    for (const StepRow& row : shop->steps())
+        if (row.step == shop->getStep() && row.kind->tool()) return row.kind->tool()->work;
+    return {};
+}
+
 Node* WorkshopStage::option(BaseView* picker, const char* key, int tag) {
     Node* group = picker->getUINode()->getChildByName("tool")->getChildByName("tool1");
     for (const auto& child : group->getChildren())

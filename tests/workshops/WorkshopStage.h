@@ -35,6 +35,9 @@ protected:
         return nullptr;
     }
 
+    // The working point factors of the current step's tool, as its row gives them.
+    eng::Vec2 work() const;
+
     static eng::Vec2 centre(const eng::Node* node) { return node->getWorldBoundingBox().center(); }
     static eng::Node* option(BaseView* picker, const char* key, int tag);
     eng::Node* carried() const;

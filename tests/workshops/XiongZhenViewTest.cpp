@@ -79,7 +79,7 @@ void XiongZhen::playTo(int step, bool settle) {
             case XIONGZHEN_OPEN_DOOR_AGAIN: tapNode(at("kaoxiang/men")); break;
             case XIONGZHEN_LOAD_OVEN: carry("dizuo/*", at("kaoxiang/xiang"), kCarry); break;
             case XIONGZHEN_UNLOAD_OVEN: carry("kaoxiang/dizuo/*", base(), kCarry); break;
-            case XIONGZHEN_COOL: carry("tool/shui", base(), kCarry); break;
+            case XIONGZHEN_COOL: carry("tool/shui", base(), work()); break;
             case XIONGZHEN_DRY:
                 ASSERT_TRUE(pick("tool/hongganji"));
                 for (const auto& drop : at("shui")->getChildren()) aim(centre(drop.get()), kBlower);

@@ -27,6 +27,8 @@ constexpr double kMeltSeconds = 3, kSlideSeconds = 1, kToCentreSeconds = 0.5;
 constexpr float kOffScreen = -1024, kStationGone = 1024;
 const char* const kMoulds[] = {"moju1", "moju2"};
 const char* const kBurning = "ygt_2/ranshao.mp3";
+// The cup pours from the tip of its spout, on the left of its picture (pictures/earrings/tools.py).
+const Vec2 kCupSpout{-0.75f, 0.58f};
 
 // The mould's pictures, by the chosen mould: body, amber wet and set.
 struct MouldPart {
@@ -86,7 +88,7 @@ const StepTable& V::steps() const {
         {ERHUAN_MELT, OwnStep<V>{.onEnter = &V::melt}},
         {ERHUAN_PICK_MOULD, OpenPicker<ErHuanMoJuView>{.next = ERHUAN_MOULDS_IN}},
         {ERHUAN_MOULDS_IN, OwnStep<V>{.onEnter = &V::mouldsIn}},
-        {ERHUAN_POUR, PourOnto{.tool = {"shao/he", "", "", {-0.3f, 0.3f}},
+        {ERHUAN_POUR, PourOnto{.tool = {"shao/he", "", "", kCupSpout},
                                .targets = {{"moju1/moju", "moju1/hupo_ye", ERHUAN_POUR_MOULD1},
                                            {"moju2/moju", "moju2/hupo_ye", ERHUAN_POUR_MOULD2}}}},
         {ERHUAN_POUR_MOULD1, pourInto(0, kPourX[0])},

@@ -12,6 +12,7 @@
 #include "kit/pickers/Pickers.h"
 #include "state/SoundManager.h"
 #include "workshops/JewelleryKinds.h"
+#include "workshops/SharedTools.h"
 #include "workshops/SlotState.h"
 #include "workshops/steps/BlowDrops.h"
 #include "workshops/steps/DragOnto.h"
@@ -34,15 +35,24 @@ constexpr double kCrushSeconds = 2, kMeltSeconds = 2, kPourSeconds = 1.5, kSandS
 constexpr float kShake = 5;
 const Vec2 kSandSprayAt{506, 169};  // under the crusher's chute, in the work area
 constexpr float kSandSprayScale = 0.14f, kSteamScale = 0.5f;
-const Vec2 kStoneWork{-0.3f, 0.3f}, kTweezersWork{-0.5f, 0.8f}, kDryerWork{-0.3f, 0};
+// Each tool works at the end its picture shows (pictures/bracelet/): the pebbles at their middle, the plate at
+// the lip it tips from, the flask at its mouth, the basin at its left lip, the tweezers at their tips.
+const Vec2 kStoneWork{-0.3f, 0.3f}, kPlateLip{-0.74f, 0.46f}, kFlaskMouth{-0.3f, 0.76f}, kBasinLip{-0.68f, 0.6f},
+    kDryerWork{-0.3f, 0};
+// The tweezers are held by their grips, halfway up, so that the tips reach the cast in the mould with the finger
+// well above the screen's bottom edge.
+const Vec2 kTweezersHold{0.57f, 0.52f}, kTweezersTips{-0.27f, 0.45f};
+// A vessel's mouth need only come this near what it pours into (design units).
+constexpr float kPourReach = 60;
 constexpr float kOffLeft = -1024, kOffRight = 1024, kStationIn = -200, kStationAside = 300, kStandIn = 300;
 
 // A drag of a vessel or pebbles onto what takes them: it moves on the moment it lands.
-DragOnto pourOnto(const char* vessel, const char* target, int next) {
-    return {.tool = {vessel, "", "", kStoneWork},
+DragOnto pourOnto(const char* vessel, Vec2 mouth, const char* target, int next) {
+    return {.tool = {vessel, "", "", mouth},
             .target = target,
             .advance = Advance::AtOnce,
             .bring = false,
+            .reach = kPourReach,
             .guide = true,
             .shadow = true,
             .next = next};
@@ -75,7 +85,7 @@ const StepTable& ShouZhuoView::steps() const {
                                 .shadowsAfter = {"shaoping"},
                                 .next = SHOUZHUO_SAND_TO_FLASK},
                                &V::stopCrusher}},
-        {SHOUZHUO_SAND_TO_FLASK, pourOnto("panzi", "shaoping", SHOUZHUO_POUR_SAND)},
+        {SHOUZHUO_SAND_TO_FLASK, pourOnto("panzi", kPlateLip, "shaoping", SHOUZHUO_POUR_SAND)},
         {SHOUZHUO_POUR_SAND,
          EnterFirst<V, Pouring>{pour("ygt_csb/3_daosha_animate.csb", "daotang.mp3", SHOUZHUO_SIEVE), &V::hideFlask}},
         {SHOUZHUO_SIEVE,
@@ -85,7 +95,7 @@ const StepTable& ShouZhuoView::steps() const {
                                            {.node = "shao", .x = kStationIn, .y = 0, .from = kOffLeft}},
                                 .next = SHOUZHUO_FLASK_TO_BASIN},
                                &V::showSievedSand}},
-        {SHOUZHUO_FLASK_TO_BASIN, pourOnto("shaoping", "shao/pen", SHOUZHUO_POUR_FINE_SAND)},
+        {SHOUZHUO_FLASK_TO_BASIN, pourOnto("shaoping", kFlaskMouth, "shao/pen", SHOUZHUO_POUR_FINE_SAND)},
         {SHOUZHUO_POUR_FINE_SAND,
          EnterFirst<V, Pouring>{pour("ygt_csb/3_daoxisha_animate.csb", "daotang.mp3", SHOUZHUO_MELT),
                                 &V::sandIntoBasin}},
@@ -101,7 +111,7 @@ const StepTable& ShouZhuoView::steps() const {
                                 .next = SHOUZHUO_POUR_GLASS},
                                &V::showChosenMould}},
         {SHOUZHUO_POUR_GLASS, OwnStep<V>{.onEnter = &V::guideToMould,
-                                         .tool = {"shao/pen", "", "", kStoneWork},
+                                         .tool = {"shao/pen", "", "", kBasinLip},
                                          .onPicked = &V::hideHaze,
                                          .onWorks = &V::pourIntoMould,
                                          .onReleased = &V::hazeBackUnlessPoured}},
@@ -112,7 +122,7 @@ const StepTable& ShouZhuoView::steps() const {
                                                   {.node = "shao", .x = kOffRight, .y = 0, .hide = true}},
                                        .next = SHOUZHUO_COOL}},
         {SHOUZHUO_COOL, OwnStep<V>{.onEnter = &V::bringJug,
-                                   .tool = {"tool/shui", "", "", kStoneWork},
+                                   .tool = {"tool/shui", "", "", workshop::kJugSpout},
                                    .onWorks = &V::waterOntoMould,
                                    .onHint = &V::chosenCast}},
         {SHOUZHUO_QUENCH,
@@ -123,7 +133,7 @@ const StepTable& ShouZhuoView::steps() const {
                                 .next = SHOUZHUO_UNMOULD},
                                &V::dressStand}},
         {SHOUZHUO_UNMOULD, OwnStep<V>{.onEnter = &V::bringTweezers,
-                                      .tool = {"tool/niezi", "", "", kTweezersWork},
+                                      .tool = {.pick = "tool/niezi", .work = kTweezersTips, .hold = kTweezersHold},
                                       .onWorks = &V::tweeze,
                                       .onReleased = &V::tweezersLetGo,
                                       .onHint = &V::chosenCast}},
@@ -139,7 +149,7 @@ const StepTable& ShouZhuoView::steps() const {
                               .rotation = -120, .share = true},
                    .next = SHOUZHUO_POLISH}},
         {SHOUZHUO_POLISH,
-         RubAway{.tool = {"tool/shazhi", "", "", kStoneWork},
+         RubAway{.tool = {"tool/shazhi", "", "", workshop::kSanderMiddle},
                  .layers = {{"tai/hui"}},
                  .perMove = 5,
                  .burst = Burst::Small,
@@ -348,7 +358,8 @@ void ShouZhuoView::tweeze(Vec2 point) {
         // The cast is lifted: it rides on the tweezers' tips, the mould is empty meanwhile.
         auto lifted = Sprite::create("ygt_3/moju/ygt_mo" + std::to_string(cast->getParent()->getTag()) + ".png");
         lifted->setPosition(0, image->getContentSize().height);
-        image->addChild(lifted.get());
+        // Behind the tweezers, so the tips show closed on its band.
+        image->addChild(lifted.get(), -1);
         cast->setOpacity(0);
         return;
     }

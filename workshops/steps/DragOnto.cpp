@@ -27,9 +27,23 @@ void DragOnto::picked(WorkshopView& shop) const {
     workshop::attachRiding(shop, riding);
 }
 
-void DragOnto::works(WorkshopView& shop, Vec2 point) const {
+bool DragOnto::over(WorkshopView& shop, Vec2 point) const {
     Node* onto = shop.part(target);
-    if (!(reach > 0 ? shop.getIsClickNodeRect(onto, point, reach) : shop.getIsClickNode(onto, point))) return;
+    return reach > 0 ? shop.getIsClickNodeRect(onto, point, reach) : shop.getIsClickNode(onto, point);
+}
+
+void DragOnto::works(WorkshopView& shop, Vec2 point) const {
+    // A piece the target takes lands when the finger lets go; a tool works the moment it touches.
+    if (!fill && over(shop, point)) land(shop);
+}
+
+void DragOnto::released(WorkshopView& shop) const {
+    if (fill && over(shop, shop.workingPoint())) land(shop);
+    if (advance == Advance::OnRelease && workshop::dropDone(shop)) shop.changeStep(next);
+}
+
+void DragOnto::land(WorkshopView& shop) const {
+    Node* onto = shop.part(target);
     workshop::finishDrop(shop, tool.pick);
     if (shadow) workshop::useUp(shop.getYingZi(shop.part(tool.pick)));
     if (guide) HeadManager::getInstance()->removeMoveHead();
@@ -42,8 +56,4 @@ void DragOnto::works(WorkshopView& shop, Vec2 point) const {
     if (*show)
         if (Node* shown = shop.part(show)) shown->setVisible(true);
     if (advance == Advance::AtOnce) shop.changeStep(next);
-}
-
-void DragOnto::released(WorkshopView& shop) const {
-    if (advance == Advance::OnRelease && workshop::dropDone(shop)) shop.changeStep(next);
 }

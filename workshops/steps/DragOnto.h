@@ -1,10 +1,12 @@
 #pragma once
 // A stone or tool dragged onto a target: the hammer onto the stone, the raw
 // stone between the clamps, the amber into the cup, the match to the wick.
-// When the working point enters the target the tool is used up and its
-// carried picture hidden; the target may take the piece (full opacity, a
-// sparkle, a settle), a node may show; the step moves on at once or when the
-// finger lets go.
+// A tool works the moment its working point enters the target; a piece the
+// target takes (`fill`) lands when the finger lets go with its working point
+// on the target, so a target crossed on the way takes nothing. Either way the
+// tool is used up and its carried picture hidden; the target may take the
+// piece (full opacity, a sparkle, a settle), a node may show; the step moves
+// on at once or when the finger lets go.
 //
 //     {JIEZHI_PLACE_STONE, DragOnto{.tool = {"tool/yuanshi", "tool/yuanshi/yuanshi", "", {-0.3f, 0.3f}},
 //                                   .target = "yuanshi/yuanshi", .fill = true, .sparkle = Burst::Small, .settle = Settle::Flatten,
@@ -31,7 +33,7 @@ struct DragOnto {
     const char* target = "";
     Advance advance = Advance::OnRelease;
     bool bring = true;          // the tool comes in with the entrance effect on entry
-    bool fill = false;             // the target shows at full opacity
+    bool fill = false;             // a piece: the target takes it (full opacity) when the finger lets go
     Burst sparkle = Burst::None;   // on the filled target
     Settle settle = Settle::None;
     const char* show = "";      // a node shown when the drop lands (a shadow)
@@ -48,4 +50,8 @@ struct DragOnto {
     void picked(WorkshopView& shop) const;
     void works(WorkshopView& shop, eng::Vec2 point) const;
     void released(WorkshopView& shop) const;
+
+private:
+    bool over(WorkshopView& shop, eng::Vec2 point) const;
+    void land(WorkshopView& shop) const;
 };

@@ -25,21 +25,14 @@ void SetGem::enter(WorkshopView& shop) const {
     workshop::bringTool(shop, tool.pick);
 }
 
-void SetGem::works(WorkshopView& shop, Vec2 point) const {
-    Node* all = shop.part(holders);
-    if (!all) return;
-    for (const auto& holder : all->getChildren()) {
-        Node* empty = holder->isVisible() ? holder->getChildByName(slot) : nullptr;
-        if (!shop.getIsClickNode(empty, point) || workshop::isFilled(empty)) continue;
-        workshop::finishDrop(shop, tool.pick);
-        HeadManager::getInstance()->removeGuideHead(empty);
-        empty->setOpacity(workshop::kFilledSlot);
-        ParManager::getInstance()->addWanChengXiaoParticle(empty, true);
-    }
-}
-
 void SetGem::released(WorkshopView& shop) const {
-    if (workshop::dropDone(shop)) shop.changeStep(next);
+    Node* empty = workshop::emptySlotUnder(shop, holders, slot, shop.workingPoint());
+    if (!empty) return;
+    workshop::finishDrop(shop, tool.pick);
+    HeadManager::getInstance()->removeGuideHead(empty);
+    empty->setOpacity(workshop::kFilledSlot);
+    ParManager::getInstance()->addWanChengXiaoParticle(empty, true);
+    shop.changeStep(next);
 }
 
 Node* SetGem::hintTarget(WorkshopView& shop) const {

@@ -1,8 +1,8 @@
 #pragma once
 // Setting the cut gem on its slot: the holder chosen in a picker (a chain, a
 // ring base) shows, its slot gets the gem's picture while still empty and a
-// guide ring; the gem comes in as a tool. Dropped on the empty slot of a
-// visible holder it fills it; the step moves on when the finger lets go.
+// guide ring; the gem comes in as a tool. Let go with its working point on the
+// empty slot of a visible holder it fills it and the step moves on.
 //
 //     {JIEZHI_SET_GEM, SetGem{.holders = "jiezhi/jiezhi", .choice = "base",
 //                             .slotPicture = {"ygt_4/zuanshi/ygt_zuan", {"base", "shape"}},
@@ -23,7 +23,6 @@ struct SetGem {
     int next = 0;
 
     void enter(WorkshopView& shop) const;
-    void works(WorkshopView& shop, eng::Vec2 point) const;
     void released(WorkshopView& shop) const;
     // The empty slot of the holder that shows.
     eng::Node* hintTarget(WorkshopView& shop) const;

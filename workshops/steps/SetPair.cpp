@@ -25,25 +25,17 @@ Node* SetPair::hintTarget(WorkshopView& shop) const {
     return nullptr;
 }
 
-void SetPair::works(WorkshopView& shop, Vec2 point) const {
-    Node* all = shop.part(holders);
-    if (!all) return;
-    for (const auto& holder : all->getChildren()) {
-        Node* empty = holder->getChildByName(slot);
-        if (!shop.getIsClickNode(empty, point) || workshop::isFilled(empty)) continue;
-        workshop::finishDrop(shop, tool.pick);
-        HeadManager::getInstance()->removeGuideHead(empty);
-        empty->setOpacity(workshop::kFilledSlot);
-        if (slotPicture) shop.setPicture(empty, slotPicture.of(shop));
-        if (Node* with = *part ? holder->getChildByName(part) : nullptr) {
-            with->setOpacity(workshop::kFilledSlot);
-            if (partPicture) shop.setPicture(with, partPicture.of(shop));
-        }
-        workshop::burst(empty, Burst::Small);
-        return;
-    }
-}
-
 void SetPair::released(WorkshopView& shop) const {
-    if (workshop::dropDone(shop)) shop.changeStep(next);
+    Node* empty = workshop::emptySlotUnder(shop, holders, slot, shop.workingPoint());
+    if (!empty) return;
+    workshop::finishDrop(shop, tool.pick);
+    HeadManager::getInstance()->removeGuideHead(empty);
+    empty->setOpacity(workshop::kFilledSlot);
+    if (slotPicture) shop.setPicture(empty, slotPicture.of(shop));
+    if (Node* with = *part ? empty->getParent()->getChildByName(part) : nullptr) {
+        with->setOpacity(workshop::kFilledSlot);
+        if (partPicture) shop.setPicture(with, partPicture.of(shop));
+    }
+    workshop::burst(empty, Burst::Small);
+    shop.changeStep(next);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Setting the two of a pair one at a time: the cast stone goes onto one
 // earring, then the second stone onto the other, whichever the player takes
-// first. Each holder (a child of `holders`) has one slot; the tool dropped on
-// a holder whose slot is still empty fills it, with a second part set along
+// first. Each holder (a child of `holders`) has one slot; the tool let go with
+// its working point on a holder whose slot is still empty fills it (holders it
+// crossed on the way take nothing), with a second part set along
 // with it (the piece inside the stone); a holder that has its stone takes
 // nothing more, so the two always land on the two different holders.
 //
@@ -27,7 +28,6 @@ struct SetPair {
     int next = 0;
 
     void enter(WorkshopView& shop) const;
-    void works(WorkshopView& shop, eng::Vec2 point) const;
     void released(WorkshopView& shop) const;
     eng::Node* hintTarget(WorkshopView& shop) const;
 };

@@ -68,4 +68,14 @@ void attachRiding(WorkshopView& shop, const RidingParticle& riding) {
     node->setVisible(!riding.onlyWhileWorking);
 }
 
+Node* emptySlotUnder(WorkshopView& shop, const char* holders, const char* slot, Vec2 point) {
+    Node* all = shop.part(holders);
+    if (!all) return nullptr;
+    for (const auto& holder : all->getChildren()) {
+        Node* empty = holder->isVisible() ? holder->getChildByName(slot) : nullptr;
+        if (empty && !isFilled(empty) && shop.getIsClickNode(empty, point)) return empty;
+    }
+    return nullptr;
+}
+
 }  // namespace workshop

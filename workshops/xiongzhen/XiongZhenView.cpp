@@ -11,6 +11,7 @@
 #include "kit/pickers/Pickers.h"
 #include "state/SoundManager.h"
 #include "workshops/JewelleryKinds.h"
+#include "workshops/SharedTools.h"
 #include "workshops/PieceSnapshot.h"
 #include "workshops/SlotState.h"
 #include "workshops/steps/BlowDrops.h"
@@ -115,7 +116,7 @@ const StepTable& XiongZhenView::steps() const {
                                 .seconds = kMoveSeconds,
                                 .next = XIONGZHEN_COOL},
                                &V::baseToMiddle}},
-        {XIONGZHEN_COOL, DragOnto{.tool = {"tool/shui", "", "", kCarry},
+        {XIONGZHEN_COOL, DragOnto{.tool = {"tool/shui", "", "", workshop::kJugSpout},
                                   .target = "dizuo/*",
                                   .advance = Advance::AtOnce,
                                   .next = XIONGZHEN_QUENCH}},
@@ -137,7 +138,7 @@ const StepTable& XiongZhenView::steps() const {
                                    .next = XIONGZHEN_POLISH},
                                   &V::showDrops}},
         {XIONGZHEN_POLISH,
-         RubAway{.tool = {"tool/shazhi", "", "", kCarry},
+         RubAway{.tool = {"tool/shazhi", "", "", workshop::kSanderMiddle},
                  .layers = {{"dizuo/*/hui"}},
                  .perMove = 5,
                  .burst = Burst::Large,

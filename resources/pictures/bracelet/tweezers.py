@@ -1,8 +1,8 @@
 """The tweezers that lift the cast out of the mould.
 
-A carried tool is held at 80 % of its width and 20 % of its height; the
-tweezers work 0.5 w left of and 0.8 h above the finger, which is the top
-edge at 30 % of the width: the tips are drawn there. The lifted cast is hung
+The finger holds the carried tweezers by their middle (57 % of the width,
+52 % of the height, from the bottom left) and they work at their tips, on
+the top edge at 30 % of the width: the tips are drawn there. The lifted cast is hung
 on the picture's top-left corner (see moulds.carried).
 """
 

@@ -49,16 +49,17 @@ TEST_F(PickerStoneTest, AStoneOnTheClampIsPlacedAndClosesThePanel) {
     Vec2 finger = fingerFor(centre(place));
     ASSERT_FALSE(place->getWorldBoundingBox().containsPoint(finger));
     move(finger);
+    EXPECT_EQ(place->getOpacity(), 1) << "the stone lands when the finger lets go, not on the way";
+    release(finger);
 
     EXPECT_EQ(second->getOpacity(), 0);
-    EXPECT_FALSE(dragged()->isVisible());
+    EXPECT_FALSE(dragged()) << "its copy flies off, done";
     EXPECT_EQ(workshop->getChoice("stone"), 2);
     EXPECT_EQ(place->getOpacity(), 255);
     EXPECT_EQ(dynamic_cast<Sprite*>(place)->getFile(), "ygt_1/sy/ygt_shi2.png");
     EXPECT_TRUE(workshop->getPickerNode("yuanshi/yuanshi_yingzi")->isVisible());
     EXPECT_EQ(onEffectLayer("tishiquan_head"), 0);
 
-    release(finger);
     wait(0.4);
     EXPECT_GT(picker->getPositionX(), 0) << "slides out to the right";
     EXPECT_TRUE(workshop->steps.empty());

@@ -8,6 +8,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Director.h"
 #include "host/SDKManager.h"
+#include "state/Album.h"
 
 using namespace eng;
 
@@ -48,6 +49,8 @@ void PrintScreenManager::beginSavePrintScreen() {
                 return;
             }
             if (!picture->saveToFile(*path)) return;  // logged by the save
+            // The photo of the piece on its way goes into the album with it.
+            if (action == PRINTSCREEN_SAVE) Album::getInstance()->notePhoto(*path);
         }
     }
     saved = true;

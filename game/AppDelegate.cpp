@@ -18,6 +18,7 @@
 #include "privacy/YinSiView.h"
 #include "promotion/AppManager.h"
 #include "state/LocalManager.h"
+#include "story/AlbumDriverCommands.h"
 #include "story/ConfirmDriverCommands.h"
 #include "story/OrderDriverCommands.h"
 #include "workshops/WorkshopDriverTopics.h"
@@ -37,6 +38,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerListDriverCommands();
     registerConfirmDriverCommands();
     registerOrderDriverCommands();
+    registerAlbumDriverCommands();
     registerWorkshopDriverTopics();
     // Children play this: a grown-up lets every link out of the game.
     useParentalGate();

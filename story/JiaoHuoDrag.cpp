@@ -7,6 +7,7 @@
 #include "kit/HeadManager.h"
 #include "kit/ParManager.h"
 #include "state/SoundManager.h"
+#include "story/AlbumKeeping.h"
 #include "story/JiaoHuoView.h"
 #include "story/LayoutChild.h"
 #include "story/SpeechBubble.h"
@@ -57,6 +58,7 @@ void JiaoHuoView::deliver(Node* hands) {
     if (Node* buna = layoutChild(UINode, "guke", "ren", "buna")) buna->setVisible(false);
     if (Node* holding = layoutChild(UINode, "guke", "ren", "na")) holding->setVisible(true);
     ParManager::getInstance()->addWanChengXiaoParticle(hands, true);
+    keepDeliveredPiece();
     SoundManager::getInstance()->playEffect("ygt_zhaoxiang/kaixin" + std::to_string(std::rand() % kHappyVoices + 1) +
                                             ".mp3");
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "kit/NodePlace.h"
 #include "state/DataManager.h"
+#include "workshops/AlbumSnapshot.h"
 
 using namespace eng;
 
@@ -28,6 +29,7 @@ void savePieceForPackaging(Node* holder, Node* piece) {
     picture->begin();
     picture->visitNode(piece);
     picture->end();
+    stagePieceForAlbum(holder, piece);
 
     Vec2 world = kit::worldPositionOf(piece);
     picture->getSprite()->setAnchorPoint({world.x / static_cast<float>(width), world.y / static_cast<float>(height)});

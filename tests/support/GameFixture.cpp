@@ -19,6 +19,7 @@
 #include "host/PingFenManager.h"
 #include "host/RewardVideoManager.h"
 #include "host/SDKManager.h"
+#include "state/Album.h"
 #include "state/DataManager.h"
 #include "state/LanguageManager.h"
 #include "state/SoundManager.h"
@@ -58,6 +59,7 @@ void GameTest::restartProcess() {
     AudioEngine::getInstance()->reset();
     AudioEngine::getInstance()->useRecordingBackend();
     DataManager::getInstance()->reset();
+    Album::getInstance()->reload();
     SoundManager::getInstance()->reset();
     LanguageManager::getInstance()->reset();
     ScreenManager::getInstance()->reset();

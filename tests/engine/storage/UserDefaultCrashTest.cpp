@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <rapidjson/document.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,8 +17,7 @@
 #include <vector>
 
 #include "engine/storage/UserDefault.h"
-
-extern char** environ;
+#include "support/SpawnSelf.h"
 
 namespace fs = std::filesystem;
 
@@ -44,30 +41,8 @@ TEST(UserDefaultWriter, DISABLED_WritesUntilKilled) {
     }
 }
 
-std::string selfPath() {
-    char buf[4096];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    return n > 0 ? std::string(buf, static_cast<size_t>(n)) : "";
-}
-
 pid_t spawnWriter(const fs::path& dir) {
-    std::string self = selfPath(), filter = "--gtest_filter=UserDefaultWriter.DISABLED_WritesUntilKilled";
-    std::string also = "--gtest_also_run_disabled_tests";
-    std::vector<char*> argv = {self.data(), also.data(), filter.data(), nullptr};
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    env.push_back(std::string(kWriterEnv) + "=" + dir.string());
-    std::vector<char*> envp;
-    envp.reserve(env.size() + 1);
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
+    return spawnSelfTest("UserDefaultWriter.DISABLED_WritesUntilKilled", kWriterEnv, dir.string());
 }
 
 // -1: no file yet; -2: a file that is not a complete settings object.

@@ -1,10 +1,9 @@
 #include "engine/render/PngText.h"
 
-#include <zlib.h>
-
 #include <cstring>
 
 #include "engine/render/PngStructure.h"
+#include "engine/render/PngWriter.h"
 
 namespace eng {
 
@@ -35,8 +34,7 @@ std::vector<uint8_t> withPngText(const std::vector<uint8_t>& png, const std::str
     chunk.insert(chunk.end(), keyword.begin(), keyword.end());
     chunk.push_back(0);
     chunk.insert(chunk.end(), text.begin(), text.end());
-    uLong crc = crc32(0L, chunk.data() + start, static_cast<uInt>(chunk.size() - start));
-    putBig32(chunk, static_cast<uint32_t>(crc));
+    putBig32(chunk, pngChunkCrc(chunk.data() + start, chunk.size() - start));
 
     std::vector<uint8_t> out(png.begin(), png.begin() + kSignature + kHeaderChunk);
     out.insert(out.end(), chunk.begin(), chunk.end());
@@ -56,7 +54,7 @@ std::optional<std::string> findPngText(const uint8_t* data, size_t size, const s
             const char* body = reinterpret_cast<const char*>(data + at + 8);
             size_t keyEnd = keyword.size();
             bool ours = length > keyEnd && std::memcmp(body, keyword.data(), keyEnd) == 0 && body[keyEnd] == '\0';
-            uLong crc = crc32(0L, type, static_cast<uInt>(length + 4));
+            uint32_t crc = pngChunkCrc(type, size_t{length} + 4);
             if (ours && crc == big32(data + at + 8 + length)) return std::string(body + keyEnd + 1, length - keyEnd - 1);
         }
         at += 12 + size_t{length};

@@ -100,6 +100,8 @@ std::unique_ptr<uint8_t[]> filteredRows(const Image& image, size_t& size) {
 
 }  // namespace
 
+uint32_t pngChunkCrc(const uint8_t* data, size_t size) { return crcOf(data, size); }
+
 std::vector<uint8_t> encodePNG(const Image& image) {
     if (image.empty()) return {};
     size_t rawSize = 0;

@@ -4,6 +4,7 @@
 // Screenshots come out a little larger than a careful encoder's and many times
 // sooner.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,6 +12,9 @@
 #include "engine/render/Image.h"
 
 namespace eng {
+
+// The CRC of a chunk's type and data, as PNG files carry it.
+uint32_t pngChunkCrc(const uint8_t* data, size_t size);
 
 // The whole file in memory; empty for an empty picture. Safe on several threads at once.
 std::vector<uint8_t> encodePNG(const Image& image);

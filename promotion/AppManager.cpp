@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_set>
 
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr int kNoBadIndex = 666;
 constexpr int kMinHotForSpreading = 15;
 constexpr int kMaxJsonDepth = 16;
+constexpr size_t kMaxAppsPerList = 100;
+constexpr size_t kMaxExaminedPerList = 1000;
 constexpr std::array<int, 6> kFirstBadges{1, 6, 10, 20, 30, 40};
 
 double backoffSeconds(int failures) { return eng::retryPauseSeconds(failures); }
@@ -201,21 +204,32 @@ bool AppManager::takeAnswer(AppList& list, const std::string& body) {
         eng::log("AppList : %s answer has no \"data\".\"apps\" list; the list stays as it was", list.tag);
         return false;
     }
-    std::vector<std::string> installed = DataManager::getInstance()->getAppList();
+    const std::vector<std::string>& installedList = DataManager::getInstance()->getAppList();
+    std::unordered_set<std::string> installed(installedList.begin(), installedList.end());
+    std::unordered_set<std::string> links;
+    for (const APP_TYPE& kept : list.apps) links.insert(kept.app_link);
+    size_t examined = 0;
     for (const rapidjson::Value& element : apps->GetArray()) {
+        // No panel shows more; a longer answer would cost a slot, a log line and an icon each.
+        if (list.apps.size() >= kMaxAppsPerList || examined >= kMaxExaminedPerList) {
+            eng::log("AppList : %s answer holds %u apps; only the first %zu are looked at", list.tag,
+                     static_cast<unsigned>(apps->Size()), examined);
+            break;
+        }
+        ++examined;
         APP_TYPE app;
         if (!readApp(element, app)) {
             eng::log("AppList : %s answer holds an app with a value of the wrong type; left out", list.tag);
             continue;
         }
         std::string package = packageName(app.app_link);
-        if (ishadValueFromVector(installed, package)) {
+        if (installed.count(package)) {
             eng::log("AppList : package_name = %s is installed", package.c_str());
             list.loaded = true;
             continue;
         }
         eng::log("AppList : package_name = %s is not installed", package.c_str());
-        if (ishadValueFromVector(list.apps, app)) continue;
+        if (!links.insert(app.app_link).second) continue;
         list.loaded = true;
         list.apps.push_back(std::move(app));
     }

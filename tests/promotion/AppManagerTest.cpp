@@ -164,6 +164,23 @@ TEST_F(AppManagerTest, AnIconFailureThenSuccessStoresTheIconOnceInEveryMatchingE
     EXPECT_EQ(sentWithTag("huobao_Same"), 2);
 }
 
+// A list of thousands keeps no more than a panel could show, and says so once.
+TEST_F(AppManagerTest, AHugeListKeepsItsFirstHundredAppsAndLogsTheCutOnce) {
+    std::vector<std::string> installed;
+    for (int i = 0; i < 5000; ++i) installed.push_back("x" + std::to_string(i));
+    DataManager::getInstance()->setAppList(installed);  // a long installed list costs no more per app
+    logLines_.clear();
+    loadAll(answer(manyApps(5000, "e")), answer(manyApps(3, "n")), answer(manyApps(3, "h")));
+    const auto& exit = apps()->getTuiChuApps();
+    ASSERT_EQ(exit.size(), 100u);
+    EXPECT_EQ(exit.front().app_name, "e0");
+    EXPECT_EQ(exit.back().app_name, "e99");
+    EXPECT_EQ(std::count_if(logLines_.begin(), logLines_.end(),
+                            [](const std::string& l) { return l.find("only the first") != std::string::npos; }),
+              1);
+    EXPECT_LT(logLines_.size(), 120u) << "not a line for each of thousands";
+}
+
 // A picture far larger than any slot keeps only what a slot can show, and is
 // counted with the engine's other pictures.
 TEST_F(AppManagerTest, AHugeIconIsShrunkToTheSlotSizeAndCounted) {

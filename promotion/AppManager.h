@@ -57,6 +57,12 @@ public:
     bool isTuiChuLoaded() const { return lists_[kTuiChu].loaded; }
     bool isXinLoaded() const { return lists_[kXin].loaded; }
     bool isHuoBaoLoaded() const { return lists_[kHuoBao].loaded; }
+    // A list the panels can no longer wait for: no server, or its first few requests all failed.
+    // The requests go on in the background; a list that comes later is shown as usual.
+    bool isTuiChuOutOfReach() const { return outOfReach(lists_[kTuiChu]); }
+    bool isXinOutOfReach() const { return outOfReach(lists_[kXin]); }
+    bool isHuoBaoOutOfReach() const { return outOfReach(lists_[kHuoBao]); }
+    static constexpr int kOutOfReachAfter = 3;
     int getRandomPick() const { return randomPick_; }
     // The run's draw replaced (tests choose the badge pattern).
     void setRandomPick(int pick) { randomPick_ = pick; }
@@ -88,6 +94,9 @@ private:
     };
 
     AppManager();
+    bool outOfReach(const AppList& list) const {
+        return !list.loaded && (server_.empty() || list.failures >= kOutOfReachAfter);
+    }
     void requestList(ListId id);
     void requestIcon(ListId id, int index);
     AppList* listForTag(const std::string& tag);

@@ -31,6 +31,8 @@ bool firstOpening() { return AppManager::getInstance()->getisFirst(); }
 
 void AppView::getHttp() {
     AppManager* apps = AppManager::getInstance();
+    bool offline = (!apps->isXinLoaded() && apps->isXinOutOfReach()) || apps->isHuoBaoOutOfReach();
+    if (!newDone_) promoted::sayOffline(newSlots_, offline, {spinner_});
     if (layoutPending_ && apps->isHuoBaoLoaded()) layOutGrid();
     if (!newDone_ && apps->isXinLoaded() && apps->isHuoBaoLoaded()) {
         stopActionByTag(kPollTag);

@@ -70,7 +70,9 @@ void CaiNiXiHuanView::onRun() {
 }
 
 void CaiNiXiHuanView::getHttp() {
-    if (!AppManager::getInstance()->isHuoBaoLoaded()) return;
+    AppManager* apps = AppManager::getInstance();
+    promoted::sayOffline(slots(), apps->isHuoBaoOutOfReach(), {spinner_});
+    if (!apps->isHuoBaoLoaded()) return;
     stopActionByTag(kPollTag);
     startFilling();
 }

@@ -3,6 +3,7 @@
 // the spinner following the slot that waits, and short timed steps.
 
 #include <functional>
+#include <initializer_list>
 
 #include "engine/scene/Node.h"
 
@@ -18,5 +19,9 @@ void moveSpinnerOnto(eng::Node* spinner, eng::Node* slot);
 void after(eng::Node* owner, double seconds, std::function<void()> step);
 // Runs `step` every `seconds` until the owner stops the action tagged `tag`.
 void every(eng::Node* owner, double seconds, int tag, std::function<void()> step);
+
+// While `offline`, a friendly line in the player's language says there is no connection, centred
+// over the slots under `slots`, and the spinners hide; once the list has come it goes again.
+void sayOffline(eng::Node* slots, bool offline, std::initializer_list<eng::Node*> spinners);
 
 }  // namespace promoted

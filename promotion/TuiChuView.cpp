@@ -12,6 +12,7 @@
 #include "engine/text/Label.h"
 #include "host/SDKManager.h"
 #include "promotion/MoreGamesPanel.h"
+#include "promotion/PanelCommon.h"
 #include "promotion/PromotedSlot.h"
 #include "state/LabelTexts.h"
 
@@ -118,7 +119,10 @@ std::vector<Node*> TuiChuView::getSlots() const {
 Node* TuiChuView::loadingNode() const { return UINode ? UINode->getChildByName(kLoadingNode) : nullptr; }
 
 void TuiChuView::getHttp() {
-    if (!AppManager::getInstance()->isTuiChuLoaded()) return;
+    AppManager* apps = AppManager::getInstance();
+    promoted::sayOffline(UINode ? UINode->getChildByName("gengduo") : nullptr, apps->isTuiChuOutOfReach(),
+                         {loadingNode()});
+    if (!apps->isTuiChuLoaded()) return;
     stopActionByTag(kPollTag);
     startFilling();
 }

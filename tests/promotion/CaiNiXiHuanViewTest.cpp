@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
 #include "kit/HeadManager.h"
 #include "promotion/AppView.h"
 #include "promotion/CaiNiXiHuanView.h"
@@ -88,7 +89,8 @@ TEST_F(CaiNiXiHuanTest, TheGuideHandAndTheBannerWaitWhileItIsOpen) {
 
 // No server answers: every list request fails. The panels wait with their
 // spinners, their buttons still work, and the service does not hammer the server.
-TEST_F(CaiNiXiHuanTest, OfflineThePanelsWaitTheirButtonsWorkAndNothingFloods) {
+TEST_F(CaiNiXiHuanTest, OfflineThePanelsSaySoTheirButtonsWorkAndNothingFloods) {
+    const std::string line = "No internet connection right now. Please try again later.";
     failAll_ = true;
     apps()->resetRun();
     apps()->addXinAppHttp();
@@ -97,8 +99,15 @@ TEST_F(CaiNiXiHuanTest, OfflineThePanelsWaitTheirButtonsWorkAndNothingFloods) {
     sent_.clear();
     open();
     wait(1);
-    EXPECT_TRUE(find("cai_view/app_loading")->isVisible());
+    EXPECT_TRUE(find("cai_view/app_loading")->isVisible()) << "the first failures are waited out";
+    EXPECT_FALSE(exists("cai_view/no_connection"));
     for (Node* slot : slots()) EXPECT_FALSE(slot->isVisible());
+    wait(5);
+    EXPECT_FALSE(find("cai_view/app_loading")->isVisible()) << "after a few tries the spinner gives way";
+    auto* said = dynamic_cast<Label*>(find("cai_view/no_connection"));
+    ASSERT_TRUE(said);
+    EXPECT_EQ(said->getString(), line);
+    EXPECT_TRUE(said->isVisible());
 
     tapNode(find("cai_view/btn_more"));
     auto* more = dynamic_cast<AppView*>(runningScene()->getChildByName("app_view"));
@@ -106,10 +115,11 @@ TEST_F(CaiNiXiHuanTest, OfflineThePanelsWaitTheirButtonsWorkAndNothingFloods) {
     Node* spinner = find("app_view/app_loading");
     wait(0.4);
     EXPECT_FALSE(spinner->isVisible()) << "the run's first opening waits half a second";
-    wait(0.2);
-    EXPECT_TRUE(spinner->isVisible());
     wait(60);
-    EXPECT_TRUE(spinner->isVisible());
+    EXPECT_FALSE(spinner->isVisible());
+    auto* saidToo = dynamic_cast<Label*>(find("app_view/no_connection"));
+    ASSERT_TRUE(saidToo);
+    EXPECT_EQ(saidToo->getString(), line);
     EXPECT_LT(sent_.size(), 30u) << "a minute of requests for three lists";
     EXPECT_GT(sent_.size(), 3u) << "still asking";
 
@@ -119,6 +129,19 @@ TEST_F(CaiNiXiHuanTest, OfflineThePanelsWaitTheirButtonsWorkAndNothingFloods) {
     tapNode(find("cai_view/btn_close"));
     wait(0.6);
     EXPECT_FALSE(exists("cai_view"));
+}
+
+TEST_F(CaiNiXiHuanTest, AListThatComesAfterAllTakesTheLinesPlace) {
+    failAll_ = true;
+    apps()->resetRun();
+    apps()->addHuoBaoAppHttp();
+    open();
+    wait(6);
+    ASSERT_TRUE(exists("cai_view/no_connection"));
+    answerList("http_huobao_app", list("Hot", 5));
+    wait(0.5);
+    EXPECT_FALSE(exists("cai_view/no_connection"));
+    EXPECT_TRUE(slots()[0]->isVisible()) << "the first slot fills";
 }
 
 }  // namespace

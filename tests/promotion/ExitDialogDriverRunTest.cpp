@@ -54,7 +54,7 @@ TEST(ExitDialogDriverRun, FillsFromTheServerOverTheConsentAndOnTheTitle) {
     }
 }
 
-TEST(ExitDialogDriverRun, WithTheServerStoppedSpinnersWaitAndTheButtonsWork) {
+TEST(ExitDialogDriverRun, WithTheServerStoppedTheSpinnersGiveWayToALineAndTheButtonsWork) {
     PromotionServer server;
     ASSERT_TRUE(server.running());
     std::string base = server.base();
@@ -65,5 +65,6 @@ TEST(ExitDialogDriverRun, WithTheServerStoppedSpinnersWaitAndTheButtonsWork) {
                         "exists tuichu_view/loading_node/app_loading#2 1",
                         "exists tuichu_view/loading_node/app_loading#3 1", "exists tuichu_view 0", "state scene=2",
                         "exists addMoreView/root/app_1/app_loading 1",
-                        "node app_view/app_loading visible=1 shown=1", "host onExit", "http http_tuichu_app"});
+                        "exists tuichu_view/no_connection 1", "node app_view/app_loading visible=0",
+                        "exists app_view/no_connection 1", "host onExit", "http http_tuichu_app"});
 }

@@ -60,11 +60,13 @@ print exists app_view
 
 const char* const kOffline = R"(
 print node cai_view/app_loading
-screenshot o1-recommended-waiting.png
+print exists cai_view/no_connection
+screenshot o1-recommended-offline.png
 tap-node cai_view/btn_more
 wait 1.2
 print node app_view/app_loading
-screenshot o2-more-games-waiting.png
+print exists app_view/no_connection
+screenshot o2-more-games-offline.png
 tap-node app_view/close_bar/close
 wait 1
 print exists app_view
@@ -87,8 +89,8 @@ const PanelRun kRuns[] = {
     {"offline",
      false,
      kOffline,
-     {"node cai_view/app_loading visible=1 shown=1", "node app_view/app_loading visible=1 shown=1",
-      "exists app_view 0"}},
+     {"node cai_view/app_loading visible=0", "exists cai_view/no_connection 1", "node app_view/app_loading visible=0",
+      "exists app_view/no_connection 1", "exists app_view 0"}},
 };
 
 void PrintTo(const PanelRun& run, std::ostream* out) { *out << run.name; }

@@ -6,6 +6,7 @@ import random
 
 from synth import instruments as ins
 from synth.envelope import Envelope
+from synth.loudness import UNDER
 from synth.sound import Layer, Sound
 from synth.tone import Tone, hz
 
@@ -30,7 +31,7 @@ def match() -> Sound:
 def burning() -> Sound:
     """The spirit flame: a low soft roar with a few tiny crackles; 2.4 s that loop."""
     length, ring = 2.4, 2.6
-    sound = Sound(length, loop=True, peak_db=-6.0)   # it sits under everything while the amber melts
+    sound = Sound(length, loop=True, loudness=UNDER)   # it sits under everything while the amber melts
     sound.play(0, _loop_layer(Tone("brownnoise", "", ring, ("lowpass", "700", "tremolo", "5", "20")), 0.7))
     sound.play(0, _loop_layer(Tone("pinknoise", "", ring, ("sinc", "900-2500")), 0.12))
     rnd = random.Random(4)

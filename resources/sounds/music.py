@@ -3,6 +3,7 @@ minute (40 s), over a soft pad, a round bass and a light shaker. It loops
 without a seam: notes ringing past the end sound again at the start."""
 
 from synth import instruments as ins
+from synth.loudness import MUSIC
 from synth.notes import midi
 from synth.sound import Sound
 
@@ -49,7 +50,7 @@ def fifth_of(root: str) -> int:
 
 def music() -> Sound:
     song = Sound(len(CHORDS) * BAR, loop=True, stereo=True, finish=("reverb", 45, 55, 80, 100, 12, -2),
-                 peak_db=-5.0, bitrate=128)
+                 loudness=MUSIC, bitrate=128)
     for number, (chord, line) in enumerate(zip(CHORDS, MELODY)):
         start = number * BAR
         root, voicing, sparkles = HARMONY[chord]

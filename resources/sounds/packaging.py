@@ -3,6 +3,7 @@ print, the press going back up."""
 
 from synth import instruments as ins
 from synth.envelope import Envelope
+from synth.loudness import UNDER
 from synth.sound import Layer, Sound
 from synth.tone import Tone
 
@@ -26,7 +27,7 @@ def tick():
 def belt() -> Sound:
     # The hum rings 0.4 s past the end of the round and so into its start.
     # Kept well below the effects: it runs under everything for two seconds at a time.
-    sound = Sound(BELT_LOOP, loop=True, peak_db=-9).play(0, hum(BELT_LOOP + 0.4), 0.9)
+    sound = Sound(BELT_LOOP, loop=True, loudness=UNDER).play(0, hum(BELT_LOOP + 0.4), 0.9)
     for i in range(4):
         sound.play(BELT_LOOP / 4 * i + 0.05, tick(), 0.22)
     return sound
@@ -43,7 +44,7 @@ def whirr(low: float, high: float, length: float, falling: bool):
 
 def press_down() -> Sound:
     """The press drops towards the box: a falling whirr with a little hiss."""
-    return (Sound(1.05, finish=ROOM, peak_db=-5)
+    return (Sound(1.05, finish=ROOM)
             .play(0, whirr(150, 320, 0.95, falling=True), 0.7)
             .play(0, ins.whoosh(400, 3000, 0.5, rising=False), 0.25))
 
@@ -60,9 +61,9 @@ def stamp() -> Sound:
 
 def press_up() -> Sound:
     """The press climbs back in 2 s: a rising whirr that settles."""
-    return (Sound(2.05, finish=ROOM, peak_db=-5)
+    return (Sound(2.05, finish=ROOM)
             .play(0, ins.whoosh(300, 2200, 0.4), 0.18)
-            .play(0.05, whirr(150, 300, 1.9, falling=False), 0.6)
+            .play(0, whirr(150, 300, 1.9, falling=False), 0.6)
             .play(1.85, ins.blip(700, 900, 0.06, wave="triangle", decay=0.02), 0.25))
 
 

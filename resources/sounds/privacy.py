@@ -1,4 +1,4 @@
-"""The consent dialog: a friendly chime when it opens, a bright yes when the player agrees."""
+"""The consent dialog: a friendly chime when it opens (from its first instant), a bright yes when the player agrees."""
 
 from synth import instruments as ins
 from synth.sound import Sound
@@ -9,7 +9,7 @@ ROOM = ("reverb", 30, 60, 40, 100, 0, -6)
 def dialog_opens() -> Sound:
     return (Sound(0.8, finish=ROOM)
             .play(0, ins.whoosh(250, 2600, 0.3), 0.3)
-            .play(0.08, ins.music_box("E5", 0.6), 0.5)
+            .play(0, ins.music_box("E5", 0.6), 0.5)
             .play(0.2, ins.music_box("B5", 0.6), 0.45))
 
 

@@ -88,6 +88,7 @@ std::string describeOverdraw(Director& director, Renderer& r) {
     Size win = director.getWinSize();
     double pixels = static_cast<double>(win.width) * win.height;
     bool saving = r.isFillSaving();
+    r.setCountingPixels(true);
     r.setFillSaving(false);
     r.resetStats();
     director.drawScene();
@@ -96,6 +97,7 @@ std::string describeOverdraw(Director& director, Renderer& r) {
     r.resetStats();
     director.drawScene();
     RenderStats drawn = r.stats();
+    r.setCountingPixels(false);
     char line[200];
     std::snprintf(line, sizeof line, "overdraw %.2f of %.2f quads=%u culled=%u opaque=%u draws=%u",
                   drawn.screenPixels / pixels, all.screenPixels / pixels, drawn.quads, drawn.culledQuads,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace eng {
 
@@ -48,8 +47,12 @@ bool axisAligned(const Vec2 corners[4], Rect& out) {
 }
 
 double areaInside(const Vec2 corners[4], const Rect& bounds) {
-    // Sutherland-Hodgman against the four edges, then the shoelace formula.
-    std::vector<Vec2> poly = {corners[0], corners[1], corners[3], corners[2]};
+    // Sutherland-Hodgman against the four edges, then the shoelace formula. Each edge adds at
+    // most one corner to a convex polygon, so eight places hold every step without the heap.
+    constexpr int kMost = 8;
+    Vec2 poly[kMost] = {corners[0], corners[1], corners[3], corners[2]};
+    Vec2 next[kMost];
+    int count = 4;
     struct Edge {
         int axis;  // 0 x, 1 y
         float at;
@@ -60,25 +63,26 @@ double areaInside(const Vec2 corners[4], const Rect& bounds) {
                            {1, bounds.minY(), true},
                            {1, bounds.maxY(), false}};
     for (const Edge& e : edges) {
-        std::vector<Vec2> next;
+        int kept = 0;
         auto coord = [&e](const Vec2& p) { return e.axis == 0 ? p.x : p.y; };
         auto inside = [&](const Vec2& p) { return e.keepAbove ? coord(p) >= e.at : coord(p) <= e.at; };
-        for (size_t i = 0; i < poly.size(); ++i) {
+        for (int i = 0; i < count && kept < kMost; ++i) {
             const Vec2& a = poly[i];
-            const Vec2& b = poly[(i + 1) % poly.size()];
-            if (inside(a)) next.push_back(a);
-            if (inside(a) != inside(b)) {
+            const Vec2& b = poly[(i + 1) % count];
+            if (inside(a)) next[kept++] = a;
+            if (inside(a) != inside(b) && kept < kMost) {
                 float t = (e.at - coord(a)) / (coord(b) - coord(a));
-                next.push_back(a + (b - a) * t);
+                next[kept++] = a + (b - a) * t;
             }
         }
-        poly.swap(next);
-        if (poly.empty()) return 0;
+        std::copy(next, next + kept, poly);
+        count = kept;
+        if (count == 0) return 0;
     }
     double twice = 0;
-    for (size_t i = 0; i < poly.size(); ++i) {
+    for (int i = 0; i < count; ++i) {
         const Vec2& a = poly[i];
-        const Vec2& b = poly[(i + 1) % poly.size()];
+        const Vec2& b = poly[(i + 1) % count];
         twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
     }
     return std::fabs(twice) / 2;

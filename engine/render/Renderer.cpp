@@ -91,7 +91,7 @@ void Renderer::doQuad(Texture* texture, const Vec2 corners[4], const Rect& sourc
     for (int k : order) indices_.push_back(base + k);
     ++stats_.quads;
     if (mode == Blend::None) ++stats_.opaqueQuads;
-    if (targets_.empty()) countScreenPixels(corners);
+    if (countingPixels_ && targets_.empty()) countScreenPixels(corners);
 }
 
 void Renderer::countScreenPixels(const Vec2 corners[4]) {
@@ -287,13 +287,6 @@ void Renderer::play(Command& c) {
 
 namespace {
 
-// The screen's clip as each recorded quad will meet it; only quads drawn on the screen itself take part.
-struct ScreenQuad {
-    size_t command;
-    PixelSpan clip;  // pixels the clip lets through, one to spare each side
-    bool clipped;
-};
-
 // The device clips to whole pixels, rounded.
 PixelSpan clipSpan(const Rect& r) {
     return {static_cast<int>(std::lround(r.minX())), static_cast<int>(std::lround(r.minY())),
@@ -315,8 +308,13 @@ bool sourceInside(const Rect& source, const Texture* t) {
 void Renderer::markHidden() {
     Size s = targetSize();
     const PixelSpan screen{0, 0, static_cast<int>(s.width) - 1, static_cast<int>(s.height) - 1};
-    std::vector<ScreenQuad> quads;
-    std::vector<Rect> clipStack;  // clips pushed on the screen itself, already cut
+    // Kept from frame to frame, so a frame allocates nothing once the first has run.
+    std::vector<ScreenQuad>& quads = hiding_.quads;
+    std::vector<Rect>& clipStack = hiding_.clips;  // clips pushed on the screen itself, already cut
+    std::vector<PixelSpan>& hiders = hiding_.hiders;
+    quads.clear();
+    clipStack.clear();
+    hiders.clear();
     size_t depth = targets_.size();
     size_t clipDepth = 0;         // clips pushed inside off-screen targets
     for (size_t i = 0; i < recorded_.size(); ++i) {
@@ -347,7 +345,6 @@ void Renderer::markHidden() {
             case Op::Clear: break;
         }
     }
-    std::vector<PixelSpan> hiders;
     for (auto q = quads.rbegin(); q != quads.rend(); ++q) {
         Command& c = recorded_[q->command];
         PixelSpan reach = touchedPixels(c.corners).cut(screen);

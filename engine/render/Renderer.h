@@ -13,6 +13,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/render/Coverage.h"
 #include "engine/render/Image.h"
 
 struct SDL_Renderer;
@@ -29,7 +30,8 @@ struct RenderStats {
     unsigned drawCalls = 0;
     unsigned culledQuads = 0;  // left out: wholly under an opaque picture, or off the target
     unsigned opaqueQuads = 0;  // drawn without blending
-    double screenPixels = 0;   // pixels drawn on the screen itself (not off-screen targets), overlaps counted
+    double screenPixels = 0;   // pixels drawn on the screen itself (not off-screen targets), overlaps counted,
+                               // while counting pixels is on
 };
 
 class Renderer {
@@ -73,6 +75,8 @@ public:
     void setFillSaving(bool on) { fillSaving_ = on; }
     bool isFillSaving() const { return fillSaving_; }
 
+    // Counting the screen's pixels costs a clip of every quad: only the overdraw readout turns it on.
+    void setCountingPixels(bool on) { countingPixels_ = on; }
     const RenderStats& stats() const { return stats_; }
     void resetStats() { stats_ = {}; }
 
@@ -121,7 +125,19 @@ private:
     float batchTargetHeight_ = 0;
     bool recording_ = false;
     bool fillSaving_ = true;
+    bool countingPixels_ = false;
     std::vector<Command> recorded_;
+    // The screen's clip as each recorded quad will meet it; only quads drawn on the screen itself take part.
+    struct ScreenQuad {
+        size_t command;
+        PixelSpan clip;  // pixels the clip lets through, one to spare each side
+        bool clipped;
+    };
+    struct Hiding {
+        std::vector<ScreenQuad> quads;
+        std::vector<Rect> clips;
+        std::vector<PixelSpan> hiders;
+    } hiding_;  // markHidden's lists, kept for their room
     std::vector<Texture*> recordedTargets_;  // the target stack as the recorded commands leave it
     RenderStats stats_;
 };

@@ -39,8 +39,10 @@ protected:
         r->setFillSaving(false);
         Image plain = d->captureScreen();
         r->setFillSaving(true);
+        r->setCountingPixels(true);
         r->resetStats();
         Image saving = d->captureScreen();
+        r->setCountingPixels(false);
         EXPECT_EQ(plain.pixels(), saving.pixels());
         return r->stats();
     }
@@ -82,4 +84,13 @@ TEST_F(FillSaving, OnlyWholeOpaqueAxisAlignedPicturesHide) {
 TEST_F(FillSaving, QuadsOffTheScreenAreLeftOut) {
     add("glass", {0, 0, 255, 100}, {-200, 300});
     EXPECT_EQ(drawBoth().culledQuads, 1u);
+}
+
+TEST_F(FillSaving, ScreenPixelsAreCountedOnlyWhenAskedFor) {
+    add("wall", {200, 50, 50, 255}, {500, 300}, 4);
+    Renderer* r = Director::getInstance()->getRenderer();
+    r->resetStats();
+    Director::getInstance()->captureScreen();
+    EXPECT_EQ(r->stats().screenPixels, 0);
+    EXPECT_NEAR(drawBoth().screenPixels, 256.0 * 256, 1);
 }

@@ -29,7 +29,13 @@ step "install into a fresh root"
 droot="$work/root"
 mkdir -p "$droot/var/lib/dpkg/info" "$droot/var/lib/dpkg/updates" "$droot/var/lib/dpkg/triggers"
 touch "$droot/var/lib/dpkg/status"
-dpkg_root() { dpkg --root="$droot" --log=/dev/null --force-depends "$@" > "$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; fail "dpkg $*"; }; }
+as_user=()
+# A developer's own account can install into a folder of its own too; dpkg wants its helpers on PATH.
+[[ $(id -u) -ne 0 ]] && { as_user=(--force-not-root); export PATH="$PATH:/usr/sbin:/sbin"; }
+dpkg_root() {
+  dpkg --root="$droot" --log=/dev/null --force-depends "${as_user[@]}" "$@" > "$work/dpkg.log" 2>&1 \
+    || { cat "$work/dpkg.log" >&2; fail "dpkg $*"; }
+}
 dpkg_root -i "$deb"
 program="$droot/usr/games/trinketta"
 [[ "$("$program" --version)" == "trinketta $version" ]] || fail "--version says $("$program" --version)"

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "app/Layers.h"
 #include "app/ScreenManager.h"
 #include "engine/render/RenderTexture.h"
@@ -31,6 +33,19 @@ TEST_F(ShouZhuo, PlaysFromThePebblesToTheConfirmation) {
 }
 
 // The start and the stop count on release, wherever the finger has gone by then.
+TEST_F(ShouZhuo, ThePebblesAndTheFlaskStandOnTheirShadowsWhenTheirSlidesEnd) {
+    open();
+    for (auto [step, piece] : {std::pair{SHOUZHUO_LOAD_CRUSHER, "shitou"}, std::pair{SHOUZHUO_SAND_TO_FLASK, "shaoping"}}) {
+        SCOPED_TRACE(piece);
+        ASSERT_NO_FATAL_FAILURE(playTo(step));
+        wait(0.3);
+        Node* shadow = view->getYingZi(at(piece));
+        ASSERT_TRUE(shadow);
+        EXPECT_TRUE(shadow->isVisible());
+        EXPECT_NEAR(shadow->getPositionX(), at(piece)->getPositionX(), 0.5f);
+    }
+}
+
 TEST_F(ShouZhuo, TheCrusherButtonsFireOnReleaseEvenWhenTheFingerSlidOff) {
     open();
     ASSERT_NO_FATAL_FAILURE(playTo(SHOUZHUO_START_CRUSHER));

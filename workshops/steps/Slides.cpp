@@ -1,5 +1,9 @@
 #include "workshops/steps/Slides.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
@@ -24,11 +28,15 @@ void slide(Node* node, const Slide& s, Vec2 to, std::optional<float> fromX) {
 }  // namespace
 
 void Slides::enter(WorkshopView& shop) const {
+    // Where each node ends up: a shadow shown at the end goes there, not where the last frame of the slide left
+    // its node (a frame short of its place).
+    std::vector<std::pair<std::string, float>> ends;
     for (const Slide& s : slides) {
         Node* node = shop.part(s.node);
         if (!node) continue;
         Vec2 place = node->getPosition();
         Vec2 to = s.by ? place + Vec2(s.x, s.y.value_or(0)) : Vec2(s.x, s.y.value_or(place.y));
+        ends.emplace_back(s.node, to.x);
         std::optional<float> fromX;
         if (s.from) fromX = s.by ? place.x + *s.from : *s.from;
         if (s.shadow)
@@ -41,11 +49,14 @@ void Slides::enter(WorkshopView& shop) const {
         slide(node, s, to, fromX);
     }
     WorkshopView* view = &shop;
-    shop.after(seconds, [this, view] {
+    shop.after(seconds, [this, view, ends] {
         for (const char* path : shadowsAfter)
             if (Node* node = view->part(path))
                 if (Node* shadow = view->getYingZi(node)) {
-                    shadow->setPositionX(node->getPositionX());
+                    float x = node->getPositionX();
+                    for (const auto& [slid, endX] : ends)
+                        if (slid == path) x = endX;
+                    shadow->setPositionX(x);
                     shadow->setVisible(true);
                 }
         view->changeStep(next);

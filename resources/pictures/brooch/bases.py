@@ -89,7 +89,7 @@ def _flower() -> Base:
     petals = tuple(_circle(CX + 70 * math.cos(math.radians(-90 + 72 * i)),
                            CY - 8 + 70 * math.sin(math.radians(-90 + 72 * i)), 40) for i in range(5))
     centre = (_circle(CX, CY - 8, 28),)
-    leaves = (_ellipse(82, 254, 34, 15, turn=-28), _ellipse(W - 82, 254, 34, 15, turn=28))
+    leaves = (_ellipse(84, 240, 34, 15, turn=-28), _ellipse(W - 84, 240, 34, 15, turn=28))
     return Base("flower", HONEY, (petals, centre, leaves))
 
 
@@ -104,11 +104,13 @@ def _butterfly() -> Base:
 
 
 def _heart_base() -> Base:
-    return Base("heart", ROSE_GOLD, ((_heart(CX, CY + 4, 300),), (_heart(CX, CY - 2, 176),), (_heart(CX, CY - 8, 70),)))
+    # 0.95 of its width tall, with the rim's stroke and the shadow under it: 250 wide is the most the canvas
+    # holds whole, top and bottom.
+    return Base("heart", ROSE_GOLD, ((_heart(CX, CY, 250),), (_heart(CX, CY - 4, 148),), (_heart(CX, CY - 8, 60),)))
 
 
 def _star_base() -> Base:
-    return Base("star", PINK_GOLD, ((_circle(CX, CY, 128),), (_star(CX, CY + 6, 112, 50),), (_circle(CX, CY + 6, 26),)))
+    return Base("star", PINK_GOLD, ((_circle(CX, CY - 2, 120),), (_star(CX, CY + 4, 104, 46),), (_circle(CX, CY + 4, 24),)))
 
 
 BASES = (_flower(), _butterfly(), _heart_base(), _star_base())

@@ -101,7 +101,11 @@ std::string& Album::today() {
 
 std::string Album::folder() const {
     std::string dir = eng::UserDefault::getDataDirectory();
-    return dir.empty() ? "" : (fs::path(dir) / kFolder).string();
+    if (dir.empty()) return "";
+    // Absolute, so its pictures are never looked for among the resources.
+    std::error_code ec;
+    fs::path whole = fs::absolute(fs::path(dir) / kFolder, ec);
+    return ec ? (fs::path(dir) / kFolder).string() : whole.lexically_normal().string();
 }
 
 std::string Album::picturePath(int id) {

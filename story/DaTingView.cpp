@@ -15,6 +15,7 @@
 #include "state/SoundManager.h"
 #include "story/BubbleRoom.h"
 #include "story/Eyes.h"
+#include "story/HallShowcase.h"
 #include "story/GuKeFigure.h"
 #include "story/LayoutChild.h"
 #include "story/OrderRotation.h"
@@ -60,6 +61,7 @@ void DaTingView::onRun() {
     loadStoryLayouts(this, "ygt_csb/dianmian_bj.csb", "ygt_csb/dianmian.csb", ALIGN_CENTER);
     ButtonLayer::getInstance()->setNextVisible(false);
     startBlinking(layoutChild(UINode, "nv"));
+    fillShowcase(layoutChild(UINode, "guitai"));
     for (const char* bubble : {"duihua_dianzhang", "duihua_guke", "duihua_guanka"})
         if (Node* node = layoutChild(UINode, bubble)) node->setVisible(false);
     keepBubblesInRoom(this, UINode, {"duihua_dianzhang", "duihua_guke", "duihua_guanka"});

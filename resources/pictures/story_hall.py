@@ -45,8 +45,9 @@ def hall() -> str:
     return doc.text()
 
 
-def counter() -> str:
-    """The glass counter, seen from the customer's side, with a bell and flowers on top."""
+def counter(stock: bool = True) -> str:
+    """The glass counter, seen from the customer's side, with a bell and flowers on top.
+    Without its stock the glass case is empty: the player's own pieces go in (story/HallShowcase.cpp)."""
     doc = Doc(COUNTER_W, COUNTER_H)
     top = COUNTER_TOP
     body = doc.linear([(0, LILAC.base), (1, LILAC.deep)])
@@ -63,7 +64,7 @@ def counter() -> str:
         rounded_rect(x0 + 30, top + 34, x1 - x0 - 60, 112, 16, fill="none", stroke=LILAC.deep, stroke_width=3),
         rounded_rect(x0 + 44, top + 116, x1 - x0 - 88, 22, 10, fill=BLUSH.base, stroke=BLUSH.deep, stroke_width=3),
     ]
-    for i, x in enumerate((110, 190, 270, 350, 420)):
+    for i, x in enumerate((110, 190, 270, 350, 420) if stock else ()):
         parts.append(KINDS[i](doc, x, top + 92, 56))
     parts += [
         el("path", d=f"M{x0 + 60},{top + 136} L{x0 + 130},{top + 44}", stroke=PEARL, stroke_width=10,
@@ -141,7 +142,8 @@ def icon(kind: int) -> str:
 
 
 def pictures():
-    out = {"ygt_dianmian/bg.png": hall(), "ygt_dianmian/guitai.png": counter(), "ygt_dianmian/beiban.png": niche()}
+    out = {"ygt_dianmian/bg.png": hall(), "ygt_dianmian/guitai.png": counter(),
+           "ygt_dianmian/guitai_chuchuang.png": counter(stock=False), "ygt_dianmian/beiban.png": niche()}
     for kind in range(1, 6):
         out[f"ygt_dianmian/sy/ygt_xfa{kind}.png"] = icon(kind)
     return out

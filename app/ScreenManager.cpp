@@ -106,7 +106,8 @@ bool ScreenManager::refitToWindow() {
     constexpr float kSmallestSide = 200;
     Display* display = Director::getInstance()->getDisplay();
     if (!display) return false;
-    Size window = display->windowSize(), frame = display->size();
+    // In points: a high-density screen shows the same layout, only sharper.
+    Size window = display->windowPoints(), frame = display->size();
     if (window == frame || window.width < kSmallestSide || window.height < kSmallestSide) return false;
     window = Size(std::floor(window.width), std::floor(window.height));
     log("window: the next scene is laid out for %gx%g (was %gx%g)", window.width, window.height, frame.width,

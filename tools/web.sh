@@ -7,8 +7,9 @@
 #   serve - serves build-web/ on http://127.0.0.1:${TRINKETTA_WEB_PORT:-8022}/ with the
 #           cross-origin isolation headers that threads in the browser need;
 #   check - builds the game and plays the whole-order script in headless Chromium against the
-#           desktop build in build/ (tests/web/web_order_test.py); skipped with one line when the
-#           libraries are not in the cache or there is no Chromium (the test command runs this).
+#           desktop build in build/ (built first when it is missing; tests/web/web_order_test.py);
+#           skipped with one line when the libraries are not in the cache or there is no Chromium
+#           (the test command runs this).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cache="${TRINKETTA_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/trinketta-web}"
@@ -56,6 +57,11 @@ check() {
     return
   fi
   build
+  # The page is compared against the desktop game: build it the way the test command does.
+  if [ ! -x "$root/build/trinketta" ]; then
+    echo "web check: building the desktop game in build/ to compare against"
+    "$root/tools/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  fi
   python3 "$root/tests/web/web_order_test.py" --web "$root/build-web" --desktop "$root/build/trinketta"
   python3 "$root/tests/web/web_http_test.py" --web "$root/build-web" --desktop "$root/build/trinketta"
   python3 "$root/tests/web/web_input_test.py" --web "$root/build-web" --desktop "$root/build/trinketta"

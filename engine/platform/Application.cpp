@@ -22,6 +22,7 @@
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/UserDefault.h"
+#include "engine/text/Label.h"
 
 namespace eng {
 
@@ -129,15 +130,21 @@ int Application::runWindow() {
         display->setFullscreen(!display->isFullscreen());
         rememberFullscreen();
     };
-    // The window manager's own fullscreen is remembered too.
-    input.windowChanged = [this] { rememberFullscreen(); };
+    // Text is painted at the density the window shows the frame at (pixels per world unit).
+    Label::setDensity(display->frameFit().scale);
+    // The window manager's own fullscreen is remembered too; a new size may show text at another density.
+    input.windowChanged = [this, display] {
+        rememberFullscreen();
+        Label::setDensity(display->frameFit().scale);
+    };
     // Unwatched, the game goes on at full speed but is drawn only a few times a second.
     input.attention = [director](bool watched) { director->setDrawEvery(watched ? 1 : kUnwatchedDrawEvery); };
 
 #ifdef __EMSCRIPTEN__
     // The browser paces the frames (one per animation frame, at the display's rate); the game
     // moves by the real time between them. The browser calls back until the page goes, so the
-    // frame lives on the heap and run() does not come back.
+    // frame lives on the heap; run() and main() then return. (Simulating an endless loop instead
+    // throws through main(), which escapes as an uncaught "unwind" once main() has waited.)
     director->setFrameShown(notePageFrameShown);
     auto* frame = new std::function<void()>([director, input, last = emscripten_get_now()]() mutable {
         director->getDisplay()->pumpEvents(input);
@@ -145,7 +152,7 @@ int Application::runWindow() {
         director->advanceRealTime((now - last) / 1000);
         last = now;
     });
-    emscripten_set_main_loop_arg([](void* f) { (*static_cast<std::function<void()>*>(f))(); }, frame, 0, true);
+    emscripten_set_main_loop_arg([](void* f) { (*static_cast<std::function<void()>*>(f))(); }, frame, 0, false);
     return 0;
 #else
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());

@@ -52,6 +52,9 @@ public:
         refit();
     }
     Size windowSize() const override { return fit_.window; }
+    Size windowPoints() const override {
+        return Size(fit_.window.width / pointScale_.x, fit_.window.height / pointScale_.y);
+    }
     void resizeWindow(Size pixels) override {
         SDL_SetWindowSize(window_, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
         refit();
@@ -279,7 +282,9 @@ std::unique_ptr<Display> openWindow(DisplayKind kind, Size size, const std::stri
     Uint32 flags = (kind == DisplayKind::Window ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
     Size windowed = size, frame = size;
     if (kind == DisplayKind::Window) {
-        flags |= SDL_WINDOW_RESIZABLE;
+        // High-density screens (a phone's page at pixel ratio 3, a Retina or scaled desktop) draw
+        // at their real pixels: the window's size stays in points, its drawable in pixels (refit).
+        flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         Size area = usableArea(false);
         if (start.fitToScreen && area.width > 0) windowed = frame = fitShapeInArea(size, area);
         if (start.fullscreen) {

@@ -59,8 +59,14 @@ public:
     // From now on the game lays out for `frame` (the window's size when a new scene is built);
     // the picture fills the window again without bars.
     virtual void setFrameSize(Size frame) { (void)frame; }
+    // Sizes, all here: size() is the frame in world units (what layouts see); windowSize() is
+    // the window's drawable in pixels; windowPoints() the window in points, which pointer events
+    // use and a frame refitted to the window takes (on a high-density screen the pixels are a
+    // multiple of it: 2532x1170 pixels for 844x390 points at ratio 3); frameFit().scale is
+    // pixels per world unit.
     // The window's drawing area in pixels; the frame shows in it scaled uniformly, with bars.
     virtual Size windowSize() const { return size(); }
+    virtual Size windowPoints() const { return windowSize(); }
     // Window: asks the window system for this size. Headless: the size the window now has
     // (the driver plays a player resizing the window).
     virtual void resizeWindow(Size pixels) { (void)pixels; }

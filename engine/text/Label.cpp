@@ -1,5 +1,6 @@
 #include "engine/text/Label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/JsonWriter.h"
@@ -26,6 +27,13 @@ LanguageState& language() {
     static LanguageState state;
     return state;
 }
+
+// Beyond this the pictures cost more memory than the eye gains (a phone at 3x shows a 720 frame about 1.6x).
+constexpr float kMaxDensity = 4;
+float g_density = 1;
+
+// Densities this close to 1 paint at 1: the pictures stay the frame's own, as headless.
+float usableDensity(float d) { return d > 1.01f ? std::min(d, kMaxDensity) : 1.0f; }
 
 int clampSide(float side, bool& clipped) {
     int px = static_cast<int>(std::ceil(side));
@@ -132,17 +140,35 @@ int Label::getLineCount() {
 
 void Label::updateTexture() {
     updateLayout();
+    if (texture_ && pictureDensity_ != g_density) textureDirty_ = true;  // the window changed density
     if (!textureDirty_) return;
     textureDirty_ = false;
     texture_.reset();
     if (block_->lines.empty()) return;
     const Size& size = Node::getContentSize();
+    pictureDensity_ = g_density;
+    const float d = pictureDensity_;
     bool clipped = false;
-    int w = clampSide(size.width, clipped), h = clampSide(size.height, clipped);
-    if (clipped) log("text: label of %.0f x %.0f px is cut to %d x %d", size.width, size.height, w, h);
-    TextPaint paint{textColor_, outlineColor_, outline_};
-    texture_ = Texture::createFromImage(paintText(*block_, *fonts_, w, h, hAlign_, vAlign_, paint));
+    int w = clampSide(size.width * d, clipped), h = clampSide(size.height * d, clipped);
+    if (clipped) log("text: label of %.0f x %.0f px is cut to %d x %d", size.width * d, size.height * d, w, h);
+    if (d == 1) {
+        TextPaint paint{textColor_, outlineColor_, outline_};
+        texture_ = Texture::createFromImage(paintText(*block_, *fonts_, w, h, hAlign_, vAlign_, paint));
+        return;
+    }
+    // The same text at the shown density: the faces at that size, wrapped at the width scaled
+    // alike; the layout in frame units (size, lines) stays the one above.
+    FontSet dense(language().tag, static_cast<int>(std::lround(fontSize_ * d)));
+    int outline = static_cast<int>(std::lround(static_cast<float>(outline_) * d));
+    int wrap = dimensions_.width > 0 ? std::max(1, static_cast<int>(dimensions_.width * d) - 2 * outline) : 0;
+    TextBlock block = layoutText(text_, dense, wrap);
+    TextPaint paint{textColor_, outlineColor_, outline};
+    texture_ = Texture::createFromImage(paintText(block, dense, w, h, hAlign_, vAlign_, paint));
 }
+
+void Label::setDensity(float pixelsPerUnit) { g_density = usableDensity(pixelsPerUnit); }
+
+float Label::getDensity() { return g_density; }
 
 Texture* Label::getTexture() {
     updateTexture();
@@ -159,9 +185,10 @@ void Label::draw(Renderer& renderer, const AffineTransform& toWorld, uint8_t opa
     updateTexture();
     if (!texture_ || opacity == 0) return;
     Size picture = texture_->getContentSize();
+    Size shown(picture.width / pictureDensity_, picture.height / pictureDensity_);
     // The picture hangs from the top of the area, whole pixels down.
-    AffineTransform at = toWorld * AffineTransform::translation(0, Node::getContentSize().height - picture.height);
-    renderer.drawQuad(texture_.get(), at, picture, Rect(Vec2(), picture), Color4B(color, opacity));
+    AffineTransform at = toWorld * AffineTransform::translation(0, Node::getContentSize().height - shown.height);
+    renderer.drawQuad(texture_.get(), at, shown, Rect(Vec2(), picture), Color4B(color, opacity));
 }
 
 void Label::describe(JsonWriter& out) const {

@@ -56,10 +56,18 @@ public:
     // Use this font file for a language instead of the installed face (empty path: back to fontconfig).
     static void setFontFile(const std::string& languageTag, const std::string& path, int faceIndex = 0);
 
+    // Window pixels per frame unit the text is shown at (the window's fit, high-density screens
+    // included); labels paint their pictures at that density from their next draw, laid out as
+    // before. 1 (headless, a window no larger than the frame) paints at the frame's own size.
+    static void setDensity(float pixelsPerUnit);
+    static float getDensity();
+
+    // The picture painted: its pixels are getPictureDensity() to a frame unit.
     Texture* getTexture();
     // Lets the picture go (it is painted again at the next draw): a long text
     // of many labels keeps pictures only for those in view.
     void releaseTexture();
+    float getPictureDensity() const { return pictureDensity_; }
 
     void draw(Renderer& renderer, const AffineTransform& toWorld, uint8_t opacity, const Color3B& color) override;
     void describe(JsonWriter& out) const override;
@@ -84,6 +92,7 @@ private:
     bool layoutDirty_ = true;
     bool textureDirty_ = true;
     unsigned languageGeneration_ = 0;
+    float pictureDensity_ = 1;
     std::unique_ptr<FontSet> fonts_;
     std::unique_ptr<TextBlock> block_;
     Size renderedSize_;

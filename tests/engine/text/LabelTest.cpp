@@ -43,6 +43,7 @@ protected:
     }
     void TearDown() override {
         Label::setLanguage("en");
+        Label::setDensity(1);
         EngineTest::TearDown();
     }
     static Image pictureOf(Label* label) {
@@ -243,4 +244,34 @@ TEST_F(LabelTest, DumpCarriesTheText) {
     label->describe(out);
     out.endObject();
     EXPECT_NE(out.str().find("\"text\":\"Bracelet\""), std::string::npos) << out.str();
+}
+
+// A high-density window shows text at its own pixels: the picture has more of them, the
+// layout in frame units stays, and the text draws over the same part of the frame.
+TEST_F(LabelTest, TextIsPaintedAtTheDensityTheWindowShowsItAt) {
+    auto label = Label::create(kLongText, 24, Size(200, 0));
+    scene()->addChild(label.get());
+    label->setPosition(Vec2(300, 300));
+    const Size laidOut = label->getContentSize();
+    const int lines = label->getLineCount();
+    Ink flat = inkOf(Director::getInstance()->captureScreen());
+    const int flatWidth = label->getTexture()->width();
+
+    Label::setDensity(2.5f);
+    ASSERT_NE(label->getTexture(), nullptr);
+    EXPECT_FLOAT_EQ(label->getPictureDensity(), 2.5f);
+    EXPECT_NEAR(label->getTexture()->width(), flatWidth * 2.5, 1);
+    EXPECT_EQ(label->getContentSize(), laidOut);
+    EXPECT_EQ(label->getLineCount(), lines);
+    Ink dense = inkOf(Director::getInstance()->captureScreen());
+    EXPECT_NEAR(dense.minX, flat.minX, 2);
+    EXPECT_NEAR(dense.maxX, flat.maxX, 2);
+    EXPECT_NEAR(dense.minY, flat.minY, 2);
+    EXPECT_NEAR(dense.maxY, flat.maxY, 2);
+
+    Label::setDensity(1);
+    EXPECT_EQ(label->getTexture()->width(), flatWidth) << "back at the frame's own size";
+    Label::setDensity(0.5f);
+    ASSERT_NE(label->getTexture(), nullptr);
+    EXPECT_FLOAT_EQ(label->getPictureDensity(), 1) << "a window smaller than the frame paints at the frame's size";
 }

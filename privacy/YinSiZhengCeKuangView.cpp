@@ -13,6 +13,7 @@
 #include "host/SDKManager.h"
 #include "privacy/PolicyPieces.h"
 #include "privacy/YinSiZhengCeManager.h"
+#include "state/LanguageManager.h"
 
 using namespace eng;
 
@@ -29,6 +30,8 @@ constexpr float kTextBottomRoom = 50;
 // A piece of this many bytes wraps to far fewer pixels than a label's largest picture.
 constexpr size_t kPieceBytes = 4096;
 constexpr double kSpinSeconds = 8;
+constexpr Color4B kInk{90, 52, 112, 255};
+constexpr float kOfflineFontSize = 30, kOfflineWidth = 700;  // design units
 
 // Drawing order: the page, the text, the close bar above the text, the cut-out filler, the spinner.
 enum Layer { LAYER_PAGE, LAYER_TEXT, LAYER_CLOSE, LAYER_FILLER, LAYER_SPINNER };
@@ -42,7 +45,7 @@ RefPtr<Node> plainContent() {
     info->setName("info");
     info->setAnchorPoint(Vec2(0.5f, 1));
     info->setPosition(Vec2(kDesignWidth / 2, kDesignHeight - 24));
-    info->setTextColor(Color4B(90, 52, 112, 255));
+    info->setTextColor(kInk);
     root->addChild(info.get());
     ReaderManager::fitNode(root.get(), ALIGN_CENTER_TOP, SCALE_FIT, kDesignWidth, kDesignHeight);
     return root;
@@ -102,13 +105,29 @@ void YinSiZhengCeKuangView::addNeiRong() {
         return;
     }
     policy->askWhenDue();
+    if (policy->isOutOfReach()) sayOffline();
     auto retry = Sequence::create(DelayTime::create(kRetrySeconds), CallFunc::create([this] { addNeiRong(); }));
     retry->setTag(kRetryTag);
     runAction(retry);
 }
 
+void YinSiZhengCeKuangView::sayOffline() {
+    if (getChildByName("no_connection")) return;
+    removeChildByName("video_loading");
+    Size win = Director::getInstance()->getWinSize();
+    float scale = ScreenManager::getInstance()->getScreenSmallScale(kDesignWidth, kDesignHeight);
+    RefPtr<Label> said = Label::create(LanguageManager::getInstance()->getInfo("no_connection"), kOfflineFontSize,
+                                       Size(kOfflineWidth, 0));
+    said->setName("no_connection");
+    said->setTextColor(kInk);
+    said->setScale(scale);
+    said->setPosition(convertToNodeSpace(Vec2(win.width / 2, win.height / 2)));
+    addChild(said.get(), LAYER_SPINNER);
+}
+
 void YinSiZhengCeKuangView::showText(const std::string& text) {
     removeChildByName("video_loading");
+    removeChildByName("no_connection");
     RefPtr<Node> content =
         ReaderManager::getInstance()->getNodeFromStudio(kContent, {ALIGN_CENTER_TOP, SCALE_FIT});
     auto* info = content ? dynamic_cast<Label*>(content->getChildByName("info")) : nullptr;

@@ -43,6 +43,8 @@ public:
 
 private:
     void showText(const std::string& text);
+    // Offline: the spinner gives way to a line in the player's language that says so.
+    void sayOffline();
     // Sets the text on "info" and labels under it, a piece each; returns their height.
     float layOutPieces(eng::Label* info, const std::string& text);
     eng::ScrollView* scrollView() const;

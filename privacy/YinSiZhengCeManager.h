@@ -27,6 +27,10 @@ public:
     void askWhenDue();
     // Failed or garbled answers in a row; 0 once one brought the text.
     int getFailureCount() const { return failures_; }
+    // No text, and none to wait for: no server, or the first few requests all failed. The window
+    // then says there is no connection (and still shows the text if a later request brings it).
+    bool isOutOfReach() const { return neiRong_.empty() && (server_.empty() || failures_ >= kOutOfReachAfter); }
+    static constexpr int kOutOfReachAfter = 3;
     void onResponseCallback(const eng::HttpResponse& response);
 
     void decodeNeiRong(const std::string& html);

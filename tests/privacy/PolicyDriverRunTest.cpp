@@ -62,8 +62,8 @@ TEST(PolicyDriverRun, WithTheServerStoppedTheWindowWaitsAsksAgainAndCloses) {
     server.stop();
     ShellRun run = runScript("policy_offline.txt", kWideCutOut, base, "offline");
     ASSERT_EQ(run.status, 0) << run.output;
-    expectInOrder(run, {"exists video_loading 1", "exists scroll_view 0", "http http_yinsizhengce",
-                        "exists video_loading 0", "state scene=2"});
+    expectInOrder(run, {"exists video_loading 0", "exists no_connection 1", "exists scroll_view 0",
+                        "http http_yinsizhengce", "exists video_loading 0", "state scene=2"});
     size_t asked = count(run.output, "http http_yinsizhengce");
     EXPECT_EQ(asked, 3u) << "at once, then after pauses of 0.5 s and 1 s, in 2 s\n" << run.output;
 }

@@ -110,13 +110,37 @@ TEST_F(PolicyWindowTest, WhileOfflineItAsksAgainAfterAGrowingPauseUntilClosed) {
     ASSERT_EQ(askedAt.size(), 6u) << "0.5, 1, 2, 4 and 8 s apart in 20 s, not forty times";
     for (size_t i = 2; i < askedAt.size(); ++i)
         EXPECT_GT(askedAt[i] - askedAt[i - 1], askedAt[i - 1] - askedAt[i - 2]) << "the pause grows";
-    EXPECT_TRUE(w->getChildByName("video_loading")) << "still waiting";
+    EXPECT_FALSE(w->getChildByName("video_loading")) << "the spinner gave way";
+    auto* said = dynamic_cast<Label*>(w->getChildByName("no_connection"));
+    ASSERT_TRUE(said) << "the window says it has no connection";
+    EXPECT_EQ(said->getString(), "No internet connection right now. Please try again later.");
 
     tapNode(named(w, "close"));  // close works while waiting
     EXPECT_FALSE(window());
     size_t atClose = sent_.size();
     wait(60);
     EXPECT_EQ(sent_.size(), atClose) << "the retry died with the window";
+}
+
+TEST_F(PolicyWindowTest, OfflineItSaysSoAfterAFewTriesAndShowsTheTextWhenItComes) {
+    launch();
+    Node* w = openWindow();
+    for (int tries = 0; tries < YinSiZhengCeManager::kOutOfReachAfter; ++tries) {
+        EXPECT_TRUE(w->getChildByName("video_loading")) << "waiting, try " << tries;
+        EXPECT_FALSE(w->getChildByName("no_connection"));
+        ASSERT_FALSE(sent_.empty());
+        HttpResponse r;
+        r.tag = sent_.back().tag;
+        r.errorText = "offline";
+        sent_.back().callback(r);
+        wait(5);
+    }
+    EXPECT_FALSE(w->getChildByName("video_loading"));
+    EXPECT_TRUE(w->getChildByName("no_connection"));
+    answer("<p>Hello</p>");
+    wait(0.5);
+    EXPECT_FALSE(w->getChildByName("no_connection")) << "the text takes the line's place";
+    EXPECT_TRUE(w->getChildByName("scroll_view"));
 }
 
 TEST_F(PolicyWindowTest, TheTextArrivingWhileWaitingReplacesTheSpinner) {

@@ -48,12 +48,21 @@ void PrintScreenManager::beginSavePrintScreen() {
                 log("screenshot: no snapshot taken; nothing to write to %s", path->c_str());
                 return;
             }
-            if (!picture->saveToFile(*path)) return;  // logged by the save
+            if (!picture->saveToFile(*path)) {
+                // Logged by the save. The host is still asked, as after a saved one: it finds
+                // no file and tells the player it could not be saved. The next press writes again.
+                askHostSoon();
+                return;
+            }
             // The photo of the piece on its way goes into the album with it.
             if (action == PRINTSCREEN_SAVE) Album::getInstance()->notePhoto(*path);
         }
     }
     saved = true;
+    askHostSoon();
+}
+
+void PrintScreenManager::askHostSoon() {
     Scene* root = Director::getInstance()->getRunningScene();
     if (!root) {
         savePrintScreening();

@@ -43,6 +43,9 @@ protected:
     virtual ~PrintScreenManager() = default;
 
 private:
+    // The host call for the current action, 0.3 s from now.
+    void askHostSoon();
+
     eng::RefPtr<eng::RenderTexture> picture;
     bool saved = false;
     int action = PRINTSCREEN_NONE;

@@ -1,6 +1,7 @@
 #include "engine/render/PngWriter.h"
 
-#include <cstdio>
+#include "engine/storage/AtomicFile.h"
+
 #include <cstring>
 #include <memory>
 
@@ -132,15 +133,9 @@ bool writePNGFile(const std::vector<uint8_t>& png, const std::string& path, std:
         error = "nothing to write";
         return false;
     }
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        error = "cannot open for writing";
-        return false;
-    }
-    bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) error = "cannot write";
-    return ok;
+    // Under a temporary name first: a full disk or a crash leaves no broken picture at `path`.
+    return replaceFileAtomically(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
+                                 error);
 }
 
 bool writePNG(const Image& image, const std::string& path, std::string& error) {

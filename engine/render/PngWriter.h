@@ -18,7 +18,8 @@ uint32_t pngChunkCrc(const uint8_t* data, size_t size);
 
 // The whole file in memory; empty for an empty picture. Safe on several threads at once.
 std::vector<uint8_t> encodePNG(const Image& image);
-// Writes a file encodePNG made; false with `error` set when `png` is empty or the file cannot be written.
+// Writes a file encodePNG made, whole or not at all (a temporary file renamed over `path`);
+// false with `error` set when `png` is empty or the file cannot be written.
 bool writePNGFile(const std::vector<uint8_t>& png, const std::string& path, std::string& error);
 // Both of the above.
 bool writePNG(const Image& image, const std::string& path, std::string& error);

@@ -29,7 +29,7 @@ std::string temporaryPrefix(const fs::path& target, long pid) {
     return target.filename().string() + ".tmp-" + std::to_string(pid) + "-";
 }
 
-bool writeAll(int fd, const std::string& contents) {
+bool writeAll(int fd, std::string_view contents) {
     const char* p = contents.data();
     size_t left = contents.size();
     while (left > 0) {
@@ -107,7 +107,7 @@ FileRead readFileContents(const std::string& path, std::string& out, std::string
     return kind;
 }
 
-bool replaceFileAtomically(const std::string& path, const std::string& contents, std::string& error) {
+bool replaceFileAtomically(const std::string& path, std::string_view contents, std::string& error) {
     fs::path target(path);
     fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::error_code ec;

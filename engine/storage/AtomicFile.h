@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -20,7 +21,7 @@ FileRead readFileContents(const std::string& path, std::string& out, std::string
 
 // Writes a temporary file beside `path`, flushes it to disk, renames it over
 // `path` and flushes the folder. Creates the folder if needed.
-bool replaceFileAtomically(const std::string& path, const std::string& contents, std::string& error);
+bool replaceFileAtomically(const std::string& path, std::string_view contents, std::string& error);
 
 // Removes temporary files of replaceFileAtomically whose writer process is gone.
 void removeStaleTemporaries(const std::string& path);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -12,10 +16,12 @@
 #include "app/PrintScreenView.h"
 #include "app/ScreenManager.h"
 #include "desktop/DesktopHost.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/LayerColor.h"
 #include "host/HostBridge.h"
+#include "state/LanguageManager.h"
 
 using namespace eng;
 
@@ -178,13 +184,56 @@ TEST_F(PrintScreen, EmptyPathCancelsAndTheNextPressAsksAgain) {
     EXPECT_EQ(hostCallCount("getSDPictures"), 2u);
 }
 
-TEST_F(PrintScreen, UnwritablePathLogsAndAsksTheHostNothing) {
-    setHostAnswer("getSDPictures", (dataDir_ / "no-such-folder" / "shot.png").string());
+TEST_F(PrintScreen, AnUnwritablePathLeavesNoFileAndTheHostIsAskedAsAfterASave) {
+    std::ofstream(dataDir_ / "a-file");
+    std::filesystem::path shot = dataDir_ / "a-file" / "shot.png";  // its folder is a file
+    setHostAnswer("getSDPictures", shot.string());
     open(true);
     tapNode(part("photo"));
     wait(0.5);
-    EXPECT_EQ(hostCallCount("savePrintScreen"), 0u);
-    EXPECT_TRUE(logged("no-such-folder"));
+    EXPECT_EQ(hostCallCount("savePrintScreen"), 1u) << "the host finds no file and says so";
+    EXPECT_TRUE(logged("a-file"));
+    tapNode(part("photo"));
+    EXPECT_EQ(hostCallCount("getSDPictures"), 2u) << "the next press writes again";
+}
+
+// A disk that fills up half-way through the picture (a file size limit plays
+// the full disk): nothing but whole pictures is left, and the player is told.
+TEST_F(PrintScreen, OnAFullDiskNoPartPictureStaysAndTheDesktopSaysItFailed) {
+    HomeFolder home(dataDir_.string());
+    std::vector<std::string> notices;
+    HostBridge::install(std::make_unique<DesktopHost>([](const std::vector<std::string>&, const HelperDone&) { return true; },
+                                                      [&notices](const std::string& t) { notices.push_back(t); }));
+    FileUtils::getInstance()->setResourceRoot(TRINKETTA_RESOURCES);  // the notices' words
+    LanguageManager::getInstance()->readLanguage();
+    paintScene();
+    open(true);
+    struct rlimit before;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 200;  // bytes: the picture is larger
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    tapNode(part("photo"));
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldSignal);
+    wait(0.5);
+
+    std::filesystem::path folder = dataDir_ / "Pictures" / "Trinketta";
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++files;
+        ADD_FAILURE() << "left behind: " << entry.path();
+    }
+    EXPECT_EQ(files, 0u);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], LanguageManager::getInstance()->getInfo("host_picture_failed"));
+    EXPECT_FALSE(notices[0].empty());
+
+    tapNode(part("photo"));  // room again: the next press saves
+    wait(0.5);
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[1].rfind(LanguageManager::getInstance()->getInfo("host_picture_saved").substr(0, 5), 0), 0u);
 }
 
 TEST_F(PrintScreen, HostWithoutAPathStillGetsTheRequest) {

@@ -263,6 +263,10 @@ Renderer::Command& Renderer::record(Op op, Texture* texture, const Rect& rect, C
 void Renderer::endFrame() {
     if (!recording_) return;
     recording_ = false;
+    // Pictures decoded on demand: every one the frame needs goes to the workers now, so they decode side by
+    // side while the first are drawn.
+    for (Command& c : recorded_)
+        if (c.op == Op::Quad && c.texture) c.texture->startDecoding();
     if (fillSaving_) markHidden();
     for (Command& c : recorded_) play(c);
     recorded_.clear();

@@ -90,17 +90,24 @@ RefPtr<Texture> Texture::createFromImage(Image image, const std::string& path) {
 }
 
 RefPtr<Texture> Texture::createDecoding(int w, int h, std::vector<uint8_t> bytes, const std::string& format,
-                                        const std::string& path) {
+                                        const std::string& path, bool startNow) {
     if (w <= 0 || h <= 0) return nullptr;
     auto t = makeRef<Texture>();
     t->width_ = w;
     t->height_ = h;
     t->path_ = path;
-    t->decoding_ = std::make_shared<Decoding>();
     Image::prepareDecoders();
     t->file_ = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
     t->format_ = format;
-    WorkerPool::shared().submit([job = t->decoding_, file = t->file_, format] {
+    if (startNow) t->startDecoding();
+    return t;
+}
+
+void Texture::startDecoding() {
+    // Only a picture read from a file and never decoded yet; a decode under way is left to finish.
+    if (decoding_ || !file_ || unreadable_ || opacity_ != Opacity::Unknown) return;
+    decoding_ = std::make_shared<Decoding>();
+    WorkerPool::shared().submit([job = decoding_, file = file_, format = format_] {
         Image image = Image::decodeAs(file->data(), file->size(), format);
         bool opaque = allOpaque(image);
         std::lock_guard<std::mutex> lock(job->mutex);
@@ -109,16 +116,16 @@ RefPtr<Texture> Texture::createDecoding(int w, int h, std::vector<uint8_t> bytes
         job->done = true;
         job->finished.notify_all();
     });
-    return t;
 }
 
 bool Texture::isDecoded() const {
-    if (!decoding_) return true;
+    if (!decoding_) return !file_ || unreadable_ || opacity_ != Opacity::Unknown;
     std::lock_guard<std::mutex> lock(decoding_->mutex);
     return decoding_->done;
 }
 
 void Texture::settle() {
+    startDecoding();
     if (!decoding_) return;
     std::unique_lock<std::mutex> lock(decoding_->mutex);
     decoding_->finished.wait(lock, [this] { return decoding_->done; });

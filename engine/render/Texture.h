@@ -1,8 +1,9 @@
 #pragma once
 // A picture ready to draw: its pixels on the CPU and, once drawn, a copy on the
 // drawing device. Render targets have only the device copy. A picture read from
-// a file may still be decoding on a worker thread: its size is known at once,
-// and whatever needs its pixels waits for them.
+// a file may still be decoding on a worker thread, or not yet started where
+// nothing is drawn until asked: its size is known at once, and whatever needs
+// its pixels waits for them.
 
 #include <cstdint>
 #include <memory>
@@ -21,10 +22,11 @@ namespace eng {
 class Texture : public Ref {
 public:
     static RefPtr<Texture> createFromImage(Image image, const std::string& path = "");
-    // Decodes `bytes` as `format` ("PNG", "JPG", "WEBP") on a worker thread; the
+    // Decodes `bytes` as `format` ("PNG", "JPG", "WEBP") on a worker thread, at once or
+    // (startNow false) when startDecoding() is called or the pixels are first needed; the
     // picture must be `w` × `h` pixels, as its header said.
     static RefPtr<Texture> createDecoding(int w, int h, std::vector<uint8_t> bytes, const std::string& format,
-                                          const std::string& path);
+                                          const std::string& path, bool startNow = true);
     // An off-screen target of w × h pixels, cleared to transparent.
     static RefPtr<Texture> createRenderTarget(int w, int h);
 
@@ -35,7 +37,9 @@ public:
     bool isRenderTarget() const { return renderTarget_; }
     // Memory its decoded pixels take.
     size_t byteSize() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4; }
-    // False while a worker is still decoding it (never waits).
+    // Hands a picture not decoded yet to a worker; nothing for any other.
+    void startDecoding();
+    // False while a worker is still decoding it, or it has not started (never waits).
     bool isDecoded() const;
     bool hasDeviceCopy(SDL_Renderer* renderer) const;
     // Every pixel fully opaque, so it may be drawn without blending and hides what lies under it.

@@ -28,9 +28,10 @@ Texture* TextureCache::addImage(const std::string& path) {
         missing_.insert(path);
         return nullptr;
     }
-    // The header gives the size now; the pixels are decoded on a worker while the scene goes on building.
+    // The header gives the size now; the pixels are decoded on a worker while the scene goes on building,
+    // or, where nothing is drawn unless asked, only once something needs them.
     auto tex = Texture::createDecoding(header.width, header.height, std::vector<uint8_t>(bytes.begin(), bytes.end()),
-                                       header.format, path);
+                                       header.format, path, !decodeOnDemand_);
     if (!tex) return nullptr;
     toUpload_.push_back(tex.get());
     return keep(path, tex);
@@ -107,6 +108,7 @@ void TextureCache::uploadDecoded(SDL_Renderer* device, double budgetSeconds) {
     for (size_t i = 0; i < toUpload_.size(); ++i) {
         Texture* t = toUpload_[i].get();
         if (!t || t->getReferenceCount() == 1) continue;  // gone, or no node wants it yet: drawn on demand
+        t->startDecoding();  // one loaded before the window opened
         if (!t->isDecoded() || SDL_GetPerformanceCounter() - start > budget) {
             later.push_back(t);
             continue;

@@ -32,6 +32,11 @@ public:
     // Drops pictures nobody uses, least recently used first, until those left unused fit the cap.
     void removeUnusedTextures();
     void removeAllTextures();
+    // Headless, where a frame is drawn only for a screenshot, pictures are decoded only when first
+    // drawn (several at once: the frame starts all it needs), which keeps a run without screenshots
+    // from decoding at all.
+    void setDecodeOnDemand(bool on) { decodeOnDemand_ = on; }
+    bool decodesOnDemand() const { return decodeOnDemand_; }
     void setUnusedCap(size_t bytes) { unusedCap_ = bytes; }
     size_t getUnusedCap() const { return unusedCap_; }
     size_t count() const { return textures_.size(); }
@@ -54,6 +59,7 @@ private:
     std::vector<WeakRef<Texture>> toUpload_;
     uint64_t clock_ = 0;
     size_t unusedCap_ = kDefaultUnusedCap;
+    bool decodeOnDemand_ = false;
 };
 
 }  // namespace eng

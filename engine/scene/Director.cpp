@@ -28,7 +28,9 @@ Director::Director()
     : scheduler_(std::make_unique<Scheduler>()),
       actionManager_(std::make_unique<ActionManager>()),
       eventDispatcher_(std::make_unique<EventDispatcher>()),
-      textureCache_(std::make_unique<TextureCache>()) {}
+      textureCache_(std::make_unique<TextureCache>()) {
+    textureCache_->setDecodeOnDemand(true);  // no display yet: a headless one comes when pixels are asked for
+}
 
 Director::~Director() = default;
 
@@ -53,6 +55,8 @@ Scene* Director::getRunningScene() const { return scene_.get(); }
 void Director::setDisplay(std::unique_ptr<Display> display) {
     display_ = std::move(display);
     if (display_) winSize_ = display_->size();
+    // Without a display one is made headless when pixels are asked for.
+    textureCache_->setDecodeOnDemand(!display_ || display_->kind() == DisplayKind::Headless);
 }
 
 void Director::setWinSize(Size s) {

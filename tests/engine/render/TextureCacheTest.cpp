@@ -11,6 +11,7 @@
 #include "engine/render/PngWriter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
 #include "support/EngineFixture.h"
 
 using namespace eng;
@@ -94,4 +95,23 @@ TEST_F(TextureCacheTest, BrokenFilesLogOnceAndDrawNothing) {
     EXPECT_TRUE(t->image().empty());
     EXPECT_TRUE(logged("unreadable picture"));
     EXPECT_EQ(t->deviceTexture(Director::getInstance()->getRenderer()->device()), nullptr);
+}
+
+TEST_F(TextureCacheTest, HeadlessAPictureIsDecodedOnlyWhenAFrameDrawsIt) {
+    ASSERT_TRUE(cache()->decodesOnDemand());
+    Texture* shown = cache()->addImage(picture("shown.png", 128));
+    Texture* unseen = cache()->addImage(picture("unseen.png"));
+    ASSERT_TRUE(shown && unseen);
+    auto sprite = Sprite::createWithTexture(shown);
+    sprite->setPosition(100, 100);
+    scene()->addChild(sprite.get());
+    frames(30);
+    EXPECT_FALSE(shown->isDecoded()) << "frames that draw nothing decode nothing";
+    Image screen = Director::getInstance()->captureScreen();
+    EXPECT_TRUE(shown->isDecoded());
+    EXPECT_FALSE(unseen->isDecoded());
+    Color4B drawn = screen.pixelAt(100, 100);
+    EXPECT_NEAR(drawn.r, 100, 2) << "half of 200 over black";
+    EXPECT_TRUE(unseen->isOpaque()) << "asking for what only the pixels tell decodes them";
+    EXPECT_TRUE(unseen->isDecoded());
 }

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <typeinfo>
 
@@ -81,6 +82,23 @@ bool BaseView::getIsClickNodeRect(Node* node, Vec2 point, float size) const {
     float side = size * ScreenManager::getInstance()->getScreenSmallScale(kDesignWidth, kDesignHeight);
     Rect square(local.x - side / 2, local.y - side / 2, side, side);
     return node->getBoundingBox().intersectsRect(square);
+}
+
+Node* BaseView::getFingerNode(const std::vector<Node*>& nodes, Vec2 point) const {
+    float side = kFingerSide * ScreenManager::getInstance()->getScreenSmallScale(kDesignWidth, kDesignHeight);
+    Node* nearest = nullptr;
+    float best = 0;
+    for (Node* node : nodes) {
+        if (getIsClickNode(node, point)) return node;
+        // Asked with its own middle: whether it could be hit at all.
+        Rect box = node ? node->getWorldBoundingBox() : Rect();
+        if (!node || !getIsClickNode(node, box.center())) continue;
+        float w = std::max(box.size.width, side), h = std::max(box.size.height, side);
+        Rect finger(box.midX() - w / 2, box.midY() - h / 2, w, h);
+        float d = (point - box.center()).length();
+        if (finger.containsPoint(point) && (!nearest || d < best)) nearest = node, best = d;
+    }
+    return nearest;
 }
 
 Node* BaseView::getYingZi(Node* node) const {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/events/EventListener.h"
 #include "engine/events/Touch.h"
@@ -45,6 +46,13 @@ public:
     // Like getIsClickNode (without the parent's opacity), but a square of `size`
     // design units around the point only has to touch the node's box.
     bool getIsClickNodeRect(eng::Node* node, eng::Vec2 point, float size) const;
+    // The one of `nodes` a fingertip at `point` (window coordinates) means: one whose box holds the point, else,
+    // of those whose box grown to kFingerSide design units each way (where it is smaller) holds it, the one whose
+    // middle is nearest; null for none. Small pictures keep a finger-sized target this way. Nodes getIsClickNode
+    // would refuse for what they are (hidden, transparent) never answer.
+    eng::Node* getFingerNode(const std::vector<eng::Node*>& nodes, eng::Vec2 point) const;
+    // About 9 mm on a 6-inch phone: what a child's fingertip hits reliably.
+    static constexpr float kFingerSide = 100;
     // The shadow of an item: the first sibling named "yingzi" with the item's tag.
     eng::Node* getYingZi(eng::Node* node) const;
     void clearEvent(bool off);

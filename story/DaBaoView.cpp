@@ -1,5 +1,7 @@
 #include "story/DaBaoView.h"
 
+#include <vector>
+
 #include "app/ButtonLayer.h"
 #include "app/ReaderManager.h"
 #include "engine/actions/Composite.h"
@@ -78,13 +80,13 @@ bool DaBaoView::onTouchBegan(Touch* touch, Event*) {
     const DaBaoMachine* machine = daBaoMachineWaitingIn(getStep());
     Node* options = machine ? layoutChild(UINode, machine->name, "tool") : nullptr;
     if (!options) return false;
-    for (const auto& option : options->getChildren()) {
-        if (getIsClickNode(option.get(), touch->getLocation())) {
-            setClickNode(option.get());
-            return true;
-        }
-    }
-    return false;
+    // The options are small pictures in the machine's window: each answers a fingertip around it.
+    std::vector<Node*> all;
+    for (const auto& option : options->getChildren()) all.push_back(option.get());
+    Node* option = getFingerNode(all, touch->getLocation());
+    if (!option) return false;
+    setClickNode(option);
+    return true;
 }
 
 void DaBaoView::onTouchEnded(Touch*, Event*) {

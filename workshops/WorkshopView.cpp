@@ -107,7 +107,8 @@ bool WorkshopView::onTouchBegan(Touch* touch, Event*) {
     }
     const WorkshopTool* tool = r ? r->tool() : nullptr;
     Node* pick = tool ? part(tool->pick) : nullptr;
-    if (!pick || !getIsClickNode(pick, touch->getLocation())) return false;
+    // A thin tool (the match) answers a fingertip around it too.
+    if (!pick || !getFingerNode({pick}, touch->getLocation())) return false;
     Node* carried = *tool->carried ? part(tool->carried) : pick;
     if (!carried) return false;
     grabbedStep_ = getStep();
@@ -119,6 +120,7 @@ bool WorkshopView::onTouchBegan(Touch* touch, Event*) {
         if (tool->ownAnchor) image->setAnchorPoint(carried->getAnchorPoint());
         if (tool->hold.x > 0 && tool->hold.y > 0) image->setAnchorPoint(tool->hold);
     }
+    movedSincePick_ = false;
     r->picked(*this);
     return true;
 }
@@ -129,6 +131,9 @@ void WorkshopView::onTouchMoved(Touch* touch, Event*) {
     Sprite* image = getDropingView();
     if (!tool || !getDropNode() || !image || !image->isVisible()) return;
     Vec2 point = getDropWorkingPoint(touch, tool->work.x, tool->work.y);
+    // The first move after the pick-up has no way behind it: the tool was only being lifted.
+    previousWorkingPoint_ = movedSincePick_ ? workingPoint_ : point;
+    movedSincePick_ = true;
     workingPoint_ = point;
     onToolWorks(point);
     r->works(*this, point);
@@ -164,4 +169,6 @@ void WorkshopView::onExit() {
 
 Node* workshopPart(WorkshopView& shop, const char* path) { return path && *path ? shop.part(path) : nullptr; }
 
-bool workshopButtonHit(WorkshopView& shop, Node* button, Vec2 point) { return shop.getIsClickNode(button, point); }
+bool workshopButtonHit(WorkshopView& shop, Node* button, Vec2 point) {
+    return shop.getFingerNode({button}, point) != nullptr;
+}

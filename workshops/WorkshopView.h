@@ -72,6 +72,9 @@ public:
     void after(double seconds, std::function<void()> then);
     // Where the carried picture works, at the last move or at the finger's release: a piece lands there.
     eng::Vec2 workingPoint() const { return workingPoint_; }
+    // The working point of the move before (this move's own at the first move after the pick-up): what the tool
+    // passed over lies between the two.
+    eng::Vec2 previousWorkingPoint() const { return previousWorkingPoint_; }
     // A node riding on the carried picture (the laser's sparks), kept while the drag lasts.
     eng::WeakRef<eng::Node>& riding() { return riding_; }
 
@@ -107,7 +110,8 @@ private:
     int pressedStep_ = 0;
     eng::WeakRef<eng::Node> riding_;
     eng::WeakRef<eng::Node> pieceOnShow_;
-    eng::Vec2 workingPoint_{};
+    eng::Vec2 workingPoint_{}, previousWorkingPoint_{};
+    bool movedSincePick_ = false;
     IdleHint hint_;
     mutable std::set<std::string> missing_;
 };

@@ -131,6 +131,18 @@ TEST_F(DaBaoTest, TheGuideIsRandomButTheTappedTagIsStored) {
     EXPECT_GE(guided.size(), 2u) << "the guide does not always show the same option";
 }
 
+TEST_F(DaBaoTest, AFingertipBesideASmallOptionStillChoosesIt) {
+    enter(SCENE_DABAO);
+    ASSERT_TRUE(packUntil(DABAO_PICK_BOX));
+    Rect box = option("jiqi1", 2)->getWorldBoundingBox();
+    ASSERT_LT(box.size.height, BaseView::kFingerSide) << "the fixture's options are smaller than a fingertip";
+    tap(Vec2(box.midX(), box.midY() - BaseView::kFingerSide / 2 - 20));
+    EXPECT_EQ(packaging()->getStep(), DABAO_PICK_BOX) << "beyond a fingertip nothing is chosen";
+    tap(Vec2(box.midX(), box.midY() - BaseView::kFingerSide / 2 + 5));
+    EXPECT_EQ(data()->getHeZi_He(), 2);
+    EXPECT_EQ(packaging()->getStep(), DABAO_PICK_BOX + 1);
+}
+
 TEST_F(DaBaoTest, ThePatternPictureDependsOnBoxAndPattern) {
     const struct {
         int box, pattern;

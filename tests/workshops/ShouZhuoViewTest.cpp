@@ -136,9 +136,10 @@ int blownDrops(const Node* all) {
     return n;
 }
 
-// A drop is a small running target that spends half its time faded out at the foot of its run: the air takes it
-// where the child saw it rest, whatever part of its run it is in, and from just beside it; not from two sizes away.
-TEST_F(ShouZhuo, TheDryerTakesADropAnywhereOnItsTrickleAndJustBesideIt) {
+// A drop is small: while it can be blown it stays where it rests in full sight (a drop that ran off and faded
+// left the gauge short with nothing to see), and the air takes it there and from just beside it; not from two
+// sizes away.
+TEST_F(ShouZhuo, TheDryerTakesADropWhereItRestsInSightAndJustBesideIt) {
     open();
     ASSERT_NO_FATAL_FAILURE(playTo(SHOUZHUO_DRY));
     Node* all = drops();
@@ -147,24 +148,44 @@ TEST_F(ShouZhuo, TheDryerTakesADropAnywhereOnItsTrickleAndJustBesideIt) {
     Node* first = all->getChildren().front().get();
     Node* last = all->getChildren().back().get();
     ASSERT_TRUE(pick("tool/chuifengji"));
-    wait(0.5);  // the dryer has grown to its carried size
-
-    for (int frame = 0; frame < 240 && !(first->getOpacity() == 255 && first->getNumberOfRunningActions()); ++frame)
-        frames(1);
-    Vec2 rest = centre(first);  // back at its place, about to run again
-    wait(1.6);
-    ASSERT_EQ(first->getOpacity(), 0) << "faded out at the foot of its run";
-    ASSERT_LT(first->getWorldBoundingBox().maxY(), rest.y) << "well below where it rests";
+    Vec2 rest = centre(first);
+    for (int frame = 0; frame < 240; frame += 20) {
+        frames(20);
+        for (const auto& drop : all->getChildren()) ASSERT_EQ(drop->getOpacity(), 255) << "in full sight";
+        ASSERT_NEAR(centre(first).y, rest.y, 0.15f * first->getWorldBoundingBox().size.height) << "where it rests";
+    }
+    ASSERT_GE(first->getWorldBoundingBox().size.height, 45) << "big enough to see on a phone";
     Rect box = first->getWorldBoundingBox();
     aim(Vec2(box.minX() - 2 * box.size.width, box.midY()), kDryer);
     EXPECT_EQ(blownDrops(all), 0) << "two sizes beside a drop is too far";
     aim(rest, kDryer);
     EXPECT_EQ(first->getTag(), workshop::kBlownDrop) << "where it rests";
     EXPECT_EQ(blownDrops(all), 1);
+    // Lifted and brought down again beside the last drop: the air passes over nothing on the way.
+    letGo();
+    ASSERT_TRUE(pick("tool/chuifengji"));
     box = last->getWorldBoundingBox();
     aim(Vec2(box.maxX() + 0.4f * box.size.width, box.midY()), kDryer);
     EXPECT_EQ(last->getTag(), workshop::kBlownDrop) << "just beside it";
     EXPECT_EQ(blownDrops(all), 2);
+}
+
+TEST_F(ShouZhuo, AChildSweepingTheDryerOverTheStandBlowsEveryDropOff) {
+    open();
+    ASSERT_NO_FATAL_FAILURE(playTo(SHOUZHUO_DRY));
+    Rect stand = at("tai/shouzhuo")->getWorldBoundingBox();
+    ASSERT_TRUE(pick("tool/chuifengji"));
+    // Quick strokes, left and right across the bracelet, a few moves each, each a little lower.
+    for (int stroke = 0; stroke < 4; ++stroke) {
+        float y = stand.maxY() - stand.size.height * (0.2f + 0.2f * static_cast<float>(stroke));
+        for (int i = 0; i <= 3; ++i) {
+            float share = static_cast<float>(stroke % 2 ? 3 - i : i) / 3;
+            aim(Vec2(stand.minX() + share * stand.size.width, y), kDryer);
+        }
+    }
+    EXPECT_FLOAT_EQ(bar(), 100);
+    letGo();
+    EXPECT_EQ(view->getStep(), SHOUZHUO_POLISH);
 }
 
 TEST_F(ShouZhuo, SandingFromFullTakes51MovesOverTheDust) {

@@ -6,6 +6,8 @@
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
+#include "app/DesignSize.h"
+#include "app/ScreenManager.h"
 #include "engine/widgets/ProgressBar.h"
 #include "state/SoundManager.h"
 #include "workshops/SlotState.h"
@@ -17,7 +19,9 @@ using namespace eng;
 namespace {
 
 constexpr float kDrip = 100;
-constexpr double kDripSeconds = 1.5, kBlowSeconds = 0.5;
+constexpr double kDripSeconds = 1.5, kBlowSeconds = 0.5, kSwellSeconds = 0.6;
+// A sweep of the air is followed in steps this long (design units), so a quick one takes every drop it passes.
+constexpr float kSweepStep = 10;
 const Vec2 kBlownAway{-60, -60};
 constexpr float kBlownTurn = 20;
 // A drop is small and runs: the air catches it anywhere on the trickle it runs down, and within half its size
@@ -51,6 +55,16 @@ void drip(Node* drop, Vec2 place) {
     drop->runAction(RepeatForever::create(Sequence::create(run, DelayTime::create(kDripSeconds), back).get()).get());
 }
 
+// While it can be blown a drop stays in its place in full sight and only swells a little, so a child sees every
+// one left; a drop that ran off and faded would leave the gauge short with nothing to blow.
+void swell(Node* drop) {
+    float sx = drop->getScaleX(), sy = drop->getScaleY();
+    drop->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(kSwellSeconds, sx * 0.92f, sy * 1.1f),
+                                                           ScaleTo::create(kSwellSeconds, sx, sy))
+                                              .get())
+                        .get());
+}
+
 // The trickle of a drop, in its parent's space: from its place down to where it fades, grown by half its size.
 Rect trickle(const Node& drop) {
     Rect box = drop.getBoundingBox();
@@ -82,7 +96,7 @@ void startDripping(Node* drops) {
     }
 }
 
-void restartDripping(Node* drops) {
+void holdDropsInSight(Node* drops) {
     if (!drops) return;
     for (const auto& drop : drops->getChildren()) {
         const Resting* rest = restingOf(*drop);
@@ -90,7 +104,7 @@ void restartDripping(Node* drops) {
         drop->stopAllActions();
         drop->setPosition(rest->place);
         drop->setOpacity(255);
-        drip(drop.get(), rest->place);
+        swell(drop.get());
     }
 }
 
@@ -105,8 +119,7 @@ float dropsGonePercent(const Node* drops) {
 }  // namespace workshop
 
 void BlowDrops::enter(WorkshopView& shop) const {
-    // The drops spend most of their time faded out: the step opens with all of them in sight.
-    workshop::restartDripping(shop.part(drops));
+    workshop::holdDropsInSight(shop.part(drops));
     workshop::bringTool(shop, tool.pick);
     if (*gauge) workshop::showGauge(shop, gauge);
 }
@@ -120,8 +133,17 @@ void BlowDrops::works(WorkshopView& shop, Vec2 point) const {
     Node* all = shop.part(drops);
     if (!all) return;
     bool blown = false;
+    // The air passes over everything between the last move and this one.
+    Vec2 from = shop.previousWorkingPoint();
+    float step = kSweepStep * ScreenManager::getInstance()->getScreenSmallScale(kDesignWidth, kDesignHeight);
+    int steps = std::clamp(static_cast<int>(from.distance(point) / step), 1, 100);
+    auto passes = [&](const Node& drop) {
+        for (int i = 0; i <= steps; ++i)
+            if (inReach(drop, from + (point - from) * (static_cast<float>(i) / static_cast<float>(steps)))) return true;
+        return false;
+    };
     for (const auto& drop : all->getChildren()) {
-        if (!workshop::dropWaits(drop.get()) || !inReach(*drop, point)) continue;
+        if (!workshop::dropWaits(drop.get()) || !passes(*drop)) continue;
         drop->stopAllActions();
         drop->setTag(workshop::kBlownDrop);
         drop->runAction(Spawn::create(MoveBy::create(kBlowSeconds, kBlownAway), RotateTo::create(kBlowSeconds, kBlownTurn),

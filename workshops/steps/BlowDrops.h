@@ -2,9 +2,11 @@
 // Water drops blown off a piece one by one: the bracelet's hair dryer over the
 // drops on the stand, the brooch's blower over the drops on the base. A drop
 // waits with its tag at 2 or more (as the layout gives it) and drips: it runs
-// down and fades, then shows at its place again. A drop is blown away (tag 1)
-// when the working point comes anywhere on the trickle it runs down, or
-// within half its size around it, and is ignored after that; the gauge shows
+// down and fades, then shows at its place again; once the step can blow it,
+// it stays in its place in full sight. A drop is blown away (tag 1) when the
+// air passes anywhere over the trickle it runs down, or within half its size
+// around it (every point between two moves counts, so a quick sweep takes
+// what it passes), and is ignored after that; the gauge shows
 // the share of drops gone. The step moves on when the finger lets go with every
 // drop gone.
 //
@@ -36,8 +38,8 @@ inline bool dropWaits(const eng::Node* drop) { return drop->getTag() >= 2; }
 // Every child of `drops` runs down 100 below its place fading out in 1.5 s, waits 1.5 s and shows at its place
 // again, for ever.
 void startDripping(eng::Node* drops);
-// Every waiting drop of `drops` that drips starts again from its place, in full sight.
-void restartDripping(eng::Node* drops);
+// Every waiting drop of `drops` stops dripping and stays at its place in full sight, swelling a little.
+void holdDropsInSight(eng::Node* drops);
 // Share of the drops blown away, in percent.
 float dropsGonePercent(const eng::Node* drops);
 }  // namespace workshop

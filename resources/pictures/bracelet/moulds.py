@@ -106,8 +106,8 @@ def dust() -> str:
 
 def drop() -> str:
     """A water drop with a glint: a deep blue rim inside a thin pearl halo, so it reads on pale metal and on the
-    brooch's grey film alike."""
-    doc = Doc(26, 34)
+    brooch's grey film alike. Drawn large (a child must see every one she still has to blow off): 40 x 52."""
+    doc = Doc(40, 52)
     d = "M13,2 C16,10 23,16 23,23 A10,10 0 0 1 3,23 C3,16 10,10 13,2 Z"
     fill = doc.linear([(0, mix(SKY.pale, SKY.base, 0.3)), (1, mix(SKY.base, SKY.deep, 0.45))])
     rim = mix(SKY.deep, INK, 0.35)
@@ -117,7 +117,7 @@ def drop() -> str:
         el("path", d="M17,19 Q19,24 16,28", fill="none", stroke=PEARL, stroke_width=1.6, stroke_linecap="round",
            stroke_opacity=0.8),
         el("ellipse", cx=9, cy=22, rx=2.6, ry=4.2, fill=PEARL),
-        transform="translate(13 17) scale(0.88) translate(-13 -18)")).text()
+        transform="translate(20 26) scale(1.35) translate(-13 -18)")).text()
 
 
 ICON = 100

@@ -1,14 +1,18 @@
 #include "engine/storage/UserDefault.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <rapidjson/document.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/formats/JsonParse.h"
@@ -28,6 +32,44 @@ std::string& overrideDirectory() {
     static std::string dir;
     return dir;
 }
+
+// Two copies of the game on one data folder take turns at the file: each set
+// reads what is there under a lock on the folder itself (no file of its own to
+// leave behind) and changes only its own key.
+// A copy that holds the lock longer than this is hung; we write without it.
+constexpr int kLockTries = 100;
+constexpr auto kLockPause = std::chrono::milliseconds(1);
+
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& settingsPath) {
+#ifndef __EMSCRIPTEN__
+        std::filesystem::path folder = std::filesystem::path(settingsPath).parent_path();
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0) return;
+        for (int i = 0; i < kLockTries; ++i) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+                held_ = true;
+                return;
+            }
+            std::this_thread::sleep_for(kLockPause);
+        }
+#else
+        (void)settingsPath;
+        held_ = true;  // one page, one copy
+#endif
+    }
+    ~FolderLock() {
+        if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
+    }
+    bool held() const { return held_; }
+
+private:
+    int fd_ = -1;
+    bool held_ = false;
+};
 
 std::string homeDirectory() {
     const char* home = std::getenv("HOME");
@@ -146,6 +188,37 @@ void UserDefault::load() {
     moveAsideBroken(path, why);
 }
 
+bool UserDefault::readCurrentFile(SettingsDocument& into) {
+    std::string text, error, why;
+    std::string path = getFilePath();
+    FileRead read = readFileContents(path, text, error, kMaxFileBytes);
+    if (read == FileRead::Missing) return true;  // gone: ours is all there is
+    rapidjson::Document parsed;
+    if (read != FileRead::Ok || !parseJson(text.data(), text.size(), parsed, kMaxDepth, why) || !parsed.IsObject())
+        return false;
+    into.doc.CopyFrom(parsed, into.doc.GetAllocator());
+    return true;
+}
+
+void UserDefault::saveKey(const char* key) {
+    if (readOnly_) return;
+    FolderLock lock(getFilePath());
+    if (!lock.held() && !lockFailureReported_) {
+        logWarning("settings: another copy of the game keeps the settings locked; writing without waiting");
+        lockFailureReported_ = true;
+    }
+    // What another copy wrote since we read stays; only this key is ours to change.
+    SettingsDocument current;
+    current.doc.SetObject();
+    const rapidjson::Value* mine = findIn(store_->doc, key);
+    if (mine && readCurrentFile(current)) {
+        rapidjson::Value copy(*mine, current.doc.GetAllocator());
+        setIn(current.doc, key, copy);
+        store_->doc.Swap(current.doc);
+    }
+    save();
+}
+
 void UserDefault::save() {
     if (readOnly_) return;
     rapidjson::StringBuffer buffer;
@@ -174,7 +247,7 @@ void UserDefault::setBoolForKey(const char* key, bool value) {
     rapidjson::Value v(value);
     load();
     setIn(store_->doc, key, v);
-    save();
+    saveKey(key);
 }
 
 int UserDefault::getIntegerForKey(const char* key, int defaultValue) {
@@ -187,7 +260,7 @@ void UserDefault::setIntegerForKey(const char* key, int value) {
     rapidjson::Value v(value);
     load();
     setIn(store_->doc, key, v);
-    save();
+    saveKey(key);
 }
 
 std::string UserDefault::getStringForKey(const char* key, const std::string& defaultValue) {
@@ -200,7 +273,7 @@ void UserDefault::setStringForKey(const char* key, const std::string& value) {
     rapidjson::Value v(value.c_str(), static_cast<rapidjson::SizeType>(value.size()), store_->doc.GetAllocator());
     load();
     setIn(store_->doc, key, v);
-    save();
+    saveKey(key);
 }
 
 }  // namespace eng

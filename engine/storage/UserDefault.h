@@ -3,7 +3,9 @@
 // kept as one small JSON object in the user's data folder
 // ($XDG_DATA_HOME/trinketta/settings.json, else ~/.local/share/trinketta/).
 //
-// Every set writes the whole file at once, crash-safely. A damaged file, or
+// Every set writes the whole file at once, crash-safely; it reads the file
+// again first, under a lock, and changes only its own key there, so two copies
+// of the game on one data folder do not undo each other's settings. A damaged file, or
 // anything in its place that is not a small regular file (a FIFO, a device, a
 // link to one, a file of megabytes), is moved aside (settings.json.broken-N)
 // and the defaults are used; keys this
@@ -45,6 +47,10 @@ private:
     UserDefault();
     ~UserDefault();
     void load();
+    // Writes `key` into the file as it now is (another copy of the game may have
+    // changed other keys since we read it), under a lock the copies share.
+    void saveKey(const char* key);
+    bool readCurrentFile(SettingsDocument& into);
     void save();
 
     std::unique_ptr<SettingsDocument> store_;
@@ -52,6 +58,7 @@ private:
     // The file existed but could not be read: never overwrite what we could not see.
     bool readOnly_ = false;
     bool writeFailureReported_ = false;
+    bool lockFailureReported_ = false;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <rapidjson/document.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -77,6 +78,35 @@ TEST_F(UserDefaultTest, ValuesSurviveAReloadAndUnknownKeysAreKept) {
     ASSERT_TRUE(doc.HasMember("from_a_newer_build"));
     EXPECT_EQ(doc["from_a_newer_build"]["x"][1].GetInt(), 2);
     EXPECT_TRUE(log_.empty());
+}
+
+// Two copies of the game on one data folder: each keeps the other's settings.
+TEST_F(UserDefaultTest, TwoCopiesOnOneFolderEachKeepTheOthersKeys) {
+    store()->setIntegerForKey("language", 2);
+    store()->setBoolForKey("sound_flag", true);
+    // The other copy, started from the same file, chooses French and ends.
+    pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        eng::UserDefault::getInstance()->setIntegerForKey("language", 9);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    store()->setBoolForKey("sound_flag", false);  // this copy still holds language 2 in memory
+    store()->reload();
+    EXPECT_EQ(store()->getIntegerForKey("language", 0), 9) << "the other copy's language is not undone";
+    EXPECT_FALSE(store()->getBoolForKey("sound_flag", true));
+
+    // A file the other copy left damaged is not merged: this copy's whole settings replace it.
+    writeText(file(), "{\"language\": 4,");
+    store()->setBoolForKey("yinsi_agree", true);
+    store()->reload();
+    EXPECT_EQ(store()->getIntegerForKey("language", 0), 9);
+    EXPECT_TRUE(store()->getBoolForKey("yinsi_agree", false));
+    EXPECT_TRUE(leftovers(".tmp-").empty());
 }
 
 TEST_F(UserDefaultTest, MissingKeysAndWrongTypesReadAsTheDefault) {

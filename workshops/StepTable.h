@@ -12,24 +12,34 @@
 //         return table;
 //     }
 //
-// A step kind is a plain struct of parameters with any of these members; the
-// table calls those it has and skips the others:
+// A step kind is a plain struct of parameters and of the members the table
+// calls, which it names in its `hooks` (a member the hooks do not name is never
+// called, so naming is what makes a misspelt or wrongly typed member a compile
+// error rather than a step that silently does nothing):
 //
 //     void enter(WorkshopView&) const;             on entering the step
-//     WorkshopTool tool;                           the tool the step waits for
 //     void picked(WorkshopView&) const;            that tool was picked up
 //     void works(WorkshopView&, eng::Vec2) const;  every move, at the working point
 //     void released(WorkshopView&) const;          the tool was let go (the completion test)
-//     const char* button;                          a button the step waits for (path under the UI node)
+//     eng::Node* hintTarget(WorkshopView&) const;  where the tool goes, for the idle hint, where no one path
+//                                                  says it (the chosen chain's slot)
 //     void pressed(WorkshopView&) const;           that button was let go, wherever the finger is then
 //     bool presses(WorkshopView&, eng::Node*, eng::Vec2) const;  whether a touch there presses the button
 //                                                  (without it: a touch on the button's picture)
+//
+//     static constexpr StepHooks<DragOnto> hooks{.enter = &DragOnto::enter, .released = &DragOnto::released};
+//
+// (in the order above), and any of these fields, found by name and checked for
+// their type:
+//
+//     WorkshopTool tool;                           the tool the step waits for
+//     const char* button;                          a button the step waits for (path under the UI node)
 //     const char* target;                          where the tool goes (path under the UI node), for the idle hint
-//     eng::Node* hintTarget(WorkshopView&) const;  the same where no one path says it (the chosen chain's slot)
 //     int next;                                    the step a picker or list moves on to
 //     const char* field;                           where a picker writes its choice instead of its own field
 
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -83,33 +93,81 @@ public:
     virtual const char* field() const = 0;
 };
 
+// The members of a step kind the table calls (see above); null: the kind has none.
+template <typename Kind>
+struct StepHooks {
+    void (Kind::*enter)(WorkshopView&) const = nullptr;
+    void (Kind::*picked)(WorkshopView&) const = nullptr;
+    void (Kind::*works)(WorkshopView&, eng::Vec2) const = nullptr;
+    void (Kind::*released)(WorkshopView&) const = nullptr;
+    eng::Node* (Kind::*hintTarget)(WorkshopView&) const = nullptr;
+    void (Kind::*pressed)(WorkshopView&) const = nullptr;
+    bool (Kind::*presses)(WorkshopView&, eng::Node*, eng::Vec2) const = nullptr;
+};
+
+// Whether a hook is named (a function, so that the compiler does not warn that a member's address is never null).
+constexpr bool named(auto hook) { return hook != nullptr; }
+
+// What the table knows of a kind, checked when a row of it is built: every member named like a hook is one of
+// its hooks, and every field named like one has the field's type.
+template <typename Kind>
+constexpr bool checkStepKind() {
+    static_assert(requires { Kind::hooks; }, "a step kind names the members the table calls in `hooks`");
+    constexpr const auto& h = Kind::hooks;
+    static_assert(std::is_same_v<std::remove_cvref_t<decltype(h)>, StepHooks<Kind>>,
+                  "a step kind's hooks are a StepHooks of the kind itself");
+    if constexpr (requires { &Kind::enter; }) static_assert(named(h.enter), "enter is a member its hooks do not name");
+    if constexpr (requires { &Kind::picked; }) static_assert(named(h.picked), "picked is a member its hooks do not name");
+    if constexpr (requires { &Kind::works; }) static_assert(named(h.works), "works is a member its hooks do not name");
+    if constexpr (requires { &Kind::released; })
+        static_assert(named(h.released), "released is a member its hooks do not name");
+    if constexpr (requires { &Kind::hintTarget; })
+        static_assert(named(h.hintTarget), "hintTarget is a member its hooks do not name");
+    if constexpr (requires { &Kind::pressed; }) static_assert(named(h.pressed), "pressed is a member its hooks do not name");
+    if constexpr (requires { &Kind::presses; }) static_assert(named(h.presses), "presses is a member its hooks do not name");
+    if constexpr (requires { Kind::tool; })
+        static_assert(std::is_same_v<decltype(Kind::tool), WorkshopTool>, "a step's tool is a WorkshopTool");
+    if constexpr (requires { Kind::button; })
+        static_assert(std::is_same_v<decltype(Kind::button), const char*>, "a step's button is a const char*");
+    if constexpr (requires { Kind::target; })
+        static_assert(std::is_same_v<decltype(Kind::target), const char*>, "a step's target is a const char*");
+    if constexpr (requires { Kind::next; })
+        static_assert(std::is_same_v<decltype(Kind::next), int>, "a step's next is an int");
+    if constexpr (requires { Kind::field; })
+        static_assert(std::is_same_v<decltype(Kind::field), const char*>, "a step's field is a const char*");
+    return true;
+}
+
 template <typename Kind>
 class StepOfKind final : public WorkshopStep {
+    static_assert(checkStepKind<Kind>());
+    static constexpr const StepHooks<Kind>& hooks = Kind::hooks;
+
 public:
     explicit StepOfKind(Kind kind) : kind_(std::move(kind)) {}
 
     void enter(WorkshopView& shop) const override {
-        if constexpr (requires { kind_.enter(shop); }) kind_.enter(shop);
+        if constexpr (named(hooks.enter)) (kind_.*hooks.enter)(shop);
     }
     const WorkshopTool* tool() const override {
-        if constexpr (requires { kind_.tool.pick; })
+        if constexpr (requires { kind_.tool; })
             return kind_.tool.pick ? &kind_.tool : nullptr;
         else
             return nullptr;
     }
     void picked(WorkshopView& shop) const override {
-        if constexpr (requires { kind_.picked(shop); }) kind_.picked(shop);
+        if constexpr (named(hooks.picked)) (kind_.*hooks.picked)(shop);
     }
     void works(WorkshopView& shop, eng::Vec2 point) const override {
-        if constexpr (requires { kind_.works(shop, point); }) kind_.works(shop, point);
+        if constexpr (named(hooks.works)) (kind_.*hooks.works)(shop, point);
     }
     void released(WorkshopView& shop) const override {
-        if constexpr (requires { kind_.released(shop); }) kind_.released(shop);
+        if constexpr (named(hooks.released)) (kind_.*hooks.released)(shop);
     }
     eng::Node* hintTarget(WorkshopView& shop) const override {
-        if constexpr (requires { kind_.hintTarget(shop); })
-            return kind_.hintTarget(shop);
-        else if constexpr (requires { static_cast<const char*>(kind_.target); })
+        if constexpr (named(hooks.hintTarget))
+            return (kind_.*hooks.hintTarget)(shop);
+        else if constexpr (requires { kind_.target; })
             return workshopPart(shop, kind_.target);
         else
             return nullptr;
@@ -121,16 +179,16 @@ public:
             return nullptr;
     }
     void pressed(WorkshopView& shop) const override {
-        if constexpr (requires { kind_.pressed(shop); }) kind_.pressed(shop);
+        if constexpr (named(hooks.pressed)) (kind_.*hooks.pressed)(shop);
     }
     bool presses(WorkshopView& shop, eng::Node* button, eng::Vec2 point) const override {
-        if constexpr (requires { kind_.presses(shop, button, point); })
-            return kind_.presses(shop, button, point);
+        if constexpr (named(hooks.presses))
+            return (kind_.*hooks.presses)(shop, button, point);
         else
             return workshopButtonHit(shop, button, point);
     }
     int next() const override {
-        if constexpr (requires { int{kind_.next}; })
+        if constexpr (requires { kind_.next; })
             return kind_.next;
         else
             return 0;

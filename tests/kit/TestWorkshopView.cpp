@@ -13,6 +13,8 @@ namespace {
 // Celebrates the sanded stone.
 struct Celebrate {
     void enter(WorkshopView& shop) const { ParManager::getInstance()->addWanChengParticle(shop.part("yuanshi"), true); }
+
+    static constexpr StepHooks<Celebrate> hooks{.enter = &Celebrate::enter};
 };
 
 }  // namespace

@@ -29,6 +29,10 @@ struct BlowDrops {
     void works(WorkshopView& shop, eng::Vec2 point) const;
     void released(WorkshopView& shop) const;
     eng::Node* hintTarget(WorkshopView& shop) const;
+
+    static constexpr StepHooks<BlowDrops> hooks{
+        .enter = &BlowDrops::enter, .picked = &BlowDrops::picked, .works = &BlowDrops::works,
+        .released = &BlowDrops::released, .hintTarget = &BlowDrops::hintTarget};
 };
 
 namespace workshop {

@@ -23,4 +23,6 @@ struct ChangeSet {
     static constexpr double kCurtainHalf = 1.0;
 
     void enter(WorkshopView& shop) const;
+
+    static constexpr StepHooks<ChangeSet> hooks{.enter = &ChangeSet::enter};
 };

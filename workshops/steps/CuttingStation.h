@@ -35,6 +35,8 @@ struct CloseClamps {
     int next = 0;
 
     void enter(WorkshopView& shop) const;
+
+    static constexpr StepHooks<CloseClamps> hooks{.enter = &CloseClamps::enter};
 };
 
 // The hammer animation over the stone: three blows with their sound, chips
@@ -50,6 +52,8 @@ struct Hammering {
     int next = 0;
 
     void enter(WorkshopView& shop) const;
+
+    static constexpr StepHooks<Hammering> hooks{.enter = &Hammering::enter};
 };
 
 // The scene at the bench before the first step: every tool waits hidden, the

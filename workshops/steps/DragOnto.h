@@ -51,6 +51,10 @@ struct DragOnto {
     void works(WorkshopView& shop, eng::Vec2 point) const;
     void released(WorkshopView& shop) const;
 
+    static constexpr StepHooks<DragOnto> hooks{
+        .enter = &DragOnto::enter, .picked = &DragOnto::picked, .works = &DragOnto::works,
+        .released = &DragOnto::released};
+
 private:
     bool over(WorkshopView& shop, eng::Vec2 point) const;
     void land(WorkshopView& shop) const;

@@ -16,4 +16,6 @@ struct Finish {
     const char* particle = "ygt_1/shanguang.plist";  // null: none (the workshop plays its own)
 
     void enter(WorkshopView& shop) const;
+
+    static constexpr StepHooks<Finish> hooks{.enter = &Finish::enter};
 };

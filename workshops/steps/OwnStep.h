@@ -28,6 +28,10 @@ struct OwnStep {
         return onHint ? (static_cast<const View&>(shop).*onHint)() : nullptr;
     }
 
+    static constexpr StepHooks<OwnStep> hooks{
+        .enter = &OwnStep::enter, .picked = &OwnStep::picked, .works = &OwnStep::works, .released = &OwnStep::released,
+        .hintTarget = &OwnStep::hintTarget};
+
 private:
     static void call(WorkshopView& shop, void (View::*member)()) {
         if (member) (static_cast<View&>(shop).*member)();
@@ -45,6 +49,28 @@ struct EnterFirst : Kind {
 
     void enter(WorkshopView& shop) const {
         if (first) (static_cast<View&>(shop).*first)();
-        if constexpr (requires { Kind::enter(shop); }) Kind::enter(shop);
+        if constexpr (named(Kind::hooks.enter)) (kind().*Kind::hooks.enter)(shop);
     }
+
+    // The kind's other hooks, called through this struct: a member of the kind cannot become one of this struct's
+    // in a constant expression.
+    const Kind& kind() const { return *this; }
+    void kindsPicked(WorkshopView& s) const { (kind().*Kind::hooks.picked)(s); }
+    void kindsWorks(WorkshopView& s, eng::Vec2 p) const { (kind().*Kind::hooks.works)(s, p); }
+    void kindsReleased(WorkshopView& s) const { (kind().*Kind::hooks.released)(s); }
+    eng::Node* kindsHintTarget(WorkshopView& s) const { return (kind().*Kind::hooks.hintTarget)(s); }
+    void kindsPressed(WorkshopView& s) const { (kind().*Kind::hooks.pressed)(s); }
+    bool kindsPresses(WorkshopView& s, eng::Node* b, eng::Vec2 p) const { return (kind().*Kind::hooks.presses)(s, b, p); }
+
+    static constexpr StepHooks<EnterFirst> hooks = [] {
+        constexpr const auto& of = Kind::hooks;
+        StepHooks<EnterFirst> own{.enter = &EnterFirst::enter};
+        if constexpr (named(of.picked)) own.picked = &EnterFirst::kindsPicked;
+        if constexpr (named(of.works)) own.works = &EnterFirst::kindsWorks;
+        if constexpr (named(of.released)) own.released = &EnterFirst::kindsReleased;
+        if constexpr (named(of.hintTarget)) own.hintTarget = &EnterFirst::kindsHintTarget;
+        if constexpr (named(of.pressed)) own.pressed = &EnterFirst::kindsPressed;
+        if constexpr (named(of.presses)) own.presses = &EnterFirst::kindsPresses;
+        return own;
+    }();
 };

@@ -26,6 +26,8 @@ struct OpenPicker {
     const char* field = nullptr;  // null: the picker's own field
 
     void enter(WorkshopView& shop) const { openPanel<Picker>(shop); }
+
+    static constexpr StepHooks<OpenPicker> hooks{.enter = &OpenPicker::enter};
 };
 
 template <ListKind Kind>
@@ -37,4 +39,6 @@ struct OpenList {
         if (rings > 0) markDecorationSlots(Kind, shop.getUINode(), rings);
         openPanel<DecorationList<Kind>>(shop);
     }
+
+    static constexpr StepHooks<OpenList> hooks{.enter = &OpenList::enter};
 };

@@ -34,6 +34,8 @@ struct PourOnto {
 
     void enter(WorkshopView& shop) const;
     void works(WorkshopView& shop, eng::Vec2 point) const;
+
+    static constexpr StepHooks<PourOnto> hooks{.enter = &PourOnto::enter, .works = &PourOnto::works};
 };
 
 struct Pouring {
@@ -50,4 +52,6 @@ struct Pouring {
     int next = 0;
 
     void enter(WorkshopView& shop) const;
+
+    static constexpr StepHooks<Pouring> hooks{.enter = &Pouring::enter};
 };

@@ -20,4 +20,7 @@ struct PressButton {
     void enter(WorkshopView& shop) const;
     void pressed(WorkshopView& shop) const;
     bool presses(WorkshopView& shop, eng::Node* button, eng::Vec2 point) const;
+
+    static constexpr StepHooks<PressButton> hooks{
+        .enter = &PressButton::enter, .pressed = &PressButton::pressed, .presses = &PressButton::presses};
 };

@@ -42,6 +42,10 @@ struct RubAway {
     void released(WorkshopView& shop) const;
     // The first layer not yet worn through.
     eng::Node* hintTarget(WorkshopView& shop) const;
+
+    static constexpr StepHooks<RubAway> hooks{
+        .enter = &RubAway::enter, .picked = &RubAway::picked, .works = &RubAway::works, .released = &RubAway::released,
+        .hintTarget = &RubAway::hintTarget};
 };
 
 namespace workshop {

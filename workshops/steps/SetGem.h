@@ -26,4 +26,8 @@ struct SetGem {
     void released(WorkshopView& shop) const;
     // The empty slot of the holder that shows.
     eng::Node* hintTarget(WorkshopView& shop) const;
+
+    static constexpr StepHooks<SetGem> hooks{
+        .enter = &SetGem::enter, .works = &SetGem::works, .released = &SetGem::released,
+        .hintTarget = &SetGem::hintTarget};
 };

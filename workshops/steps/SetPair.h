@@ -30,4 +30,8 @@ struct SetPair {
     void enter(WorkshopView& shop) const;
     void released(WorkshopView& shop) const;
     eng::Node* hintTarget(WorkshopView& shop) const;
+
+    static constexpr StepHooks<SetPair> hooks{
+        .enter = &SetPair::enter, .works = &SetPair::works, .released = &SetPair::released,
+        .hintTarget = &SetPair::hintTarget};
 };

@@ -32,4 +32,6 @@ struct Slides {
     int next = 0;
 
     void enter(WorkshopView& shop) const;
+
+    static constexpr StepHooks<Slides> hooks{.enter = &Slides::enter};
 };

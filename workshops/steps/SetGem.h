@@ -28,6 +28,5 @@ struct SetGem {
     eng::Node* hintTarget(WorkshopView& shop) const;
 
     static constexpr StepHooks<SetGem> hooks{
-        .enter = &SetGem::enter, .works = &SetGem::works, .released = &SetGem::released,
-        .hintTarget = &SetGem::hintTarget};
+        .enter = &SetGem::enter, .released = &SetGem::released, .hintTarget = &SetGem::hintTarget};
 };

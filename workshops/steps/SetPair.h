@@ -32,6 +32,5 @@ struct SetPair {
     eng::Node* hintTarget(WorkshopView& shop) const;
 
     static constexpr StepHooks<SetPair> hooks{
-        .enter = &SetPair::enter, .works = &SetPair::works, .released = &SetPair::released,
-        .hintTarget = &SetPair::hintTarget};
+        .enter = &SetPair::enter, .released = &SetPair::released, .hintTarget = &SetPair::hintTarget};
 };

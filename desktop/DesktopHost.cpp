@@ -103,6 +103,18 @@ void DesktopHost::handOff(const std::vector<std::string>& argv, const std::funct
     if (!launcher_(argv, done)) failed();
 }
 
+// "Pictures > Trinketta", as a child finds it in the file manager: the pictures folder in the
+// player's language when it has its usual name, else its own name, then the game's folder.
+std::string DesktopHost::folderInWords(const fs::path& folder) {
+    fs::path pictures = folder.parent_path();
+    std::string name = pictures.filename().string();
+    if (name == "Pictures") {
+        std::string word = LanguageManager::getInstance()->getInfo("host_pictures_folder");
+        if (!word.empty()) name = word;
+    }
+    return name.empty() ? folder.filename().string() : name + " > " + folder.filename().string();
+}
+
 void DesktopHost::tell(const char* id, const std::string& path) {
     std::string text = LanguageManager::getInstance()->getInfo(id);
     if (text.empty()) {
@@ -134,7 +146,7 @@ void DesktopHost::savePicture() {
         return;
     }
     eng::log("host: screenshot saved as %s", lastPicture_.c_str());
-    tell("host_picture_saved", fs::path(lastPicture_).parent_path().string());
+    tell("host_picture_saved", folderInWords(fs::path(lastPicture_).parent_path()));
 }
 
 void DesktopHost::emailPicture() {
@@ -147,7 +159,7 @@ void DesktopHost::emailPicture() {
             [picture] { eng::log("host: e-mail opened with %s attached", picture.c_str()); },
             [this, picture] {
                 eng::logWarning("host: could not open an e-mail for %s", picture.c_str());
-                tell("host_email_failed", fs::path(picture).parent_path().string());
+                tell("host_email_failed", folderInWords(fs::path(picture).parent_path()));
             });
 }
 

@@ -39,6 +39,8 @@ private:
     bool pictureWritten(const char* action) const;
     void savePicture();
     void emailPicture();
+    // The folder a picture went to, named as the player finds it ("Pictures > Trinketta").
+    static std::string folderInWords(const std::filesystem::path& folder);
     // Tells the player the text of `id` from the language table, "{path}" replaced.
     void tell(const char* id, const std::string& path = "");
     // Starts a helper; `succeeded` or `failed` run on the engine's thread once it ended.

@@ -241,12 +241,16 @@ protected:
 TEST_F(DesktopHostNoticeTest, ThePlayerIsToldWhereTheScreenshotWentInTheirLanguage) {
     speak(LANGUAGE_YINGYU);
     DesktopHost host = makeHost();
-    // The path sits in a left-to-right isolate, so it reads right inside Arabic too.
-    std::string folder = "\u2068" + fs::path(savedPicture(host)).parent_path().string() + "\u2069";
+    // The folder is named in words, as the file manager shows it, not as a raw path; it sits in a
+    // left-to-right isolate, so it reads right inside Arabic too.
+    fs::path folder = fs::path(savedPicture(host)).parent_path();
+    ASSERT_EQ(folder.filename(), "Trinketta");
+    ASSERT_EQ(folder.parent_path().filename(), "Pictures");
     host.callVoid("savePrintScreen");
     speak(LANGUAGE_DEYU);
     host.callVoid("savePrintScreen");
-    EXPECT_EQ(told_, (std::vector<std::string>{"Picture saved in " + folder, "Bild gespeichert in " + folder}));
+    EXPECT_EQ(told_, (std::vector<std::string>{"Picture saved in \u2068Pictures > Trinketta\u2069",
+                                               "Bild gespeichert in \u2068Bilder > Trinketta\u2069"}));
 }
 
 TEST_F(DesktopHostNoticeTest, TheDemoAdvertisementIsMarkedInThePlayersLanguage) {
@@ -280,8 +284,7 @@ TEST_F(DesktopHostNoticeTest, AnEmailIsReportedOpenOnlyWhenTheHelperSucceeded) {
     EXPECT_FALSE(logged("e-mail opened"));
     EXPECT_TRUE(logged("could not open an e-mail for " + picture));
     ASSERT_EQ(told_.size(), 1u);
-    EXPECT_EQ(told_[0], "No e-mail program could be opened. Your picture is in \u2068" +
-                            fs::path(picture).parent_path().string() + "\u2069");
+    EXPECT_EQ(told_[0], "No e-mail program could be opened. Your picture is in \u2068Pictures > Trinketta\u2069");
 
     helpersSucceed_ = true;
     host.callVoid("sendEmailPrintScreen");

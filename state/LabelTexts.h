@@ -14,5 +14,6 @@ struct LabelText {
 };
 
 // Gives each label its words from the current table; a label keeps the layout's own
-// words when its id is missing from the table, and a missing label is passed over.
+// words when its id is missing from the table, and a missing label is passed over. A label
+// whose text box has a fixed height (a button's words) shrinks its font until they fit the box.
 void translateLabels(eng::Node* root, std::span<const LabelText> texts);

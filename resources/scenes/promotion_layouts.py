@@ -8,6 +8,8 @@ from layout.doc import node, scene, sprite
 from promotion_panels import BOARD_H, BOARD_W, MORE_H, MORE_W, RIBBON_TEXT_AT, SLOT
 
 INK = [90, 52, 112, 255]
+# Words on a coloured button: deep enough to read on honey, sky and coral alike.
+BUTTON_INK = (70, 36, 90, 255)
 FRAME = "apps/apps_kuang.png"
 
 # The new section: two shelves of small frames, six over seven. The shorter shelf
@@ -81,7 +83,7 @@ def board():
         slots += [slot(len(slots) + i + 1, (cx + (i - 1) * 190, y), 0.8, 22, 200) for i in range(3)]
     more = sprite("btn_more", "apps/zhanshi_more.png", (cx, 36),
                   {"type": "label", "name": "text", "text": "More games", "font_size": 28,
-                   "text_color": [255, 255, 255, 255], "position": [MORE_W / 2 + 28, (MORE_H - 14) / 2 + 7]})
+                   "text_color": list(BUTTON_INK), "text_area": [204, 44], "position": [184, (MORE_H - 14) / 2 + 7]})
     return scene(sprite("bg", "apps/zhanshi_di.png", (512, 330),
                         sprite("title_bg", "apps/apps_hot_title.png", (cx, BOARD_H - 22), title_label("You might like")),
                         node("kuang_root", *slots),

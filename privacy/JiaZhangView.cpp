@@ -40,6 +40,8 @@ constexpr Text kTexts[] = {
 };
 // clang-format on
 
+const char* const kPlainQuestion = "{a} + {b} + {c} = ?";
+
 std::vector<std::string> numberWords() {
     std::vector<std::string> words;
     std::string all = LanguageManager::getInstance()->getInfo("gate_numbers");
@@ -150,6 +152,8 @@ void JiaZhangView::newQuestion() {
     answer_ = a + b + c;
     typed_.clear();
     std::string question = LanguageManager::getInstance()->getInfo("gate_question");
+    // Without its words (no table has them) the sum still asks itself, in digits.
+    if (question.find("{a}") == std::string::npos) question = kPlainQuestion;
     replaceAll(question, "{a}", wordFor(a));
     replaceAll(question, "{b}", wordFor(b));
     replaceAll(question, "{c}", wordFor(c));

@@ -61,21 +61,51 @@ void LanguageManager::readLanguage() {
     const LanguageInfo* info = languageInfo(currentLanguage_);
     std::string path = std::string("language/language_") + (info ? info->fileWord : "") + ".xml";
     table_ = eng::Plist::loadArrayOfDicts(path);
+    missing_.clear();
     if (info) eng::Label::setLanguage(info->fontTag);
 }
 
-std::string LanguageManager::getInfo(const std::string& id) const {
-    for (const auto& entry : table_) {
+namespace {
+const char* const kEnglishTable = "language/language_yingyu.xml";
+
+const std::string* findInfo(const std::vector<std::map<std::string, std::string>>& table, const std::string& id) {
+    for (const auto& entry : table) {
         auto idIt = entry.find("id");
         auto infoIt = entry.find("info");
         if (idIt == entry.end() || infoIt == entry.end()) continue;
-        if (idIt->second == id) return infoIt->second;
+        if (idIt->second == id) return &infoIt->second;
     }
-    return "";
+    return nullptr;
+}
+}  // namespace
+
+const LanguageManager::Table& LanguageManager::englishTable() const {
+    if (currentLanguage_ == LANGUAGE_YINGYU) return table_;
+    if (!englishRead_) {
+        english_ = eng::Plist::loadArrayOfDicts(kEnglishTable);
+        englishRead_ = true;
+    }
+    return english_;
+}
+
+std::string LanguageManager::getInfo(const std::string& id) const {
+    if (const std::string* text = findInfo(table_, id)) return *text;
+    // A table short of a text would leave a bubble, a button or the gate's question blank.
+    const std::string* english = findInfo(englishTable(), id);
+    if (missing_.insert(id).second) {
+        if (english)
+            eng::log("language: no text \"%s\" in language %d; showing the English one", id.c_str(), currentLanguage_);
+        else
+            eng::log("language: no text \"%s\" in language %d nor in English", id.c_str(), currentLanguage_);
+    }
+    return english ? *english : "";
 }
 
 void LanguageManager::reset() {
     currentLanguage_ = LANGUAGE_YINGYU;
     table_.clear();
+    english_.clear();
+    englishRead_ = false;
+    missing_.clear();
     askingHost_ = false;
 }

@@ -2,6 +2,7 @@
 // The current language and its loaded text table.
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,13 +46,22 @@ public:
     LANGUAGE_TYPE getCurrentLanguage() const { return currentLanguage_; }
     void setCurrentLanguage(LANGUAGE_TYPE n);
     void readLanguage();
+    // The text of `id` in the current table; one missing there comes from the
+    // English table, with one log line per id.
     std::string getInfo(const std::string& id) const;
 
     void reset();
 
 private:
+    using Table = std::vector<std::map<std::string, std::string>>;
     LanguageManager() = default;
+    const Table& englishTable() const;
+
     LANGUAGE_TYPE currentLanguage_ = LANGUAGE_YINGYU;
-    std::vector<std::map<std::string, std::string>> table_;
+    Table table_;
+    // Read on the first text the current table lacks.
+    mutable Table english_;
+    mutable bool englishRead_ = false;
+    mutable std::set<std::string> missing_;
     bool askingHost_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <algorithm>
 #include <string>
 
@@ -58,6 +60,22 @@ TEST_F(ParentalGate, AWrongAnswerOpensNothingAndAsksANewSum) {
     ASSERT_NE(gate(), nullptr) << "the gate stays for another try";
     EXPECT_EQ(shown("hint"), "That is not right. Here is a new one.");
     EXPECT_EQ(gate()->getTyped(), "");
+}
+
+// Tables without the gate's words (here the tests' own small ones): the sum is
+// asked in digits, never left blank, and still opens the way.
+TEST_F(ParentalGate, WithoutItsWordsTheGateStillAsksTheSum) {
+    FileUtils::getInstance()->setResourceRoot(std::string(TRINKETTA_TEST_DATA) + "/game");
+    LanguageManager::getInstance()->reset();
+    LanguageManager::getInstance()->setCurrentLanguage(LANGUAGE_FAYU);
+    JiaZhangView::open([this] { ++opened_; });
+    ASSERT_NE(gate(), nullptr);
+    std::string question = shown("question");
+    int a = 0, b = 0, c = 0;
+    ASSERT_EQ(std::sscanf(question.c_str(), "%d + %d + %d = ?", &a, &b, &c), 3) << question;
+    EXPECT_EQ(a + b + c, gate()->getAnswer());
+    type(gate()->getAnswer());
+    EXPECT_EQ(opened_, 1);
 }
 
 TEST_F(ParentalGate, TheRightAnswerOpensTheLinkOnce) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/storage/UserDefault.h"
 #include "state/LanguageManager.h"
 #include "state/LocalManager.h"
@@ -63,13 +65,28 @@ TEST_F(LanguageManagerTest, NumbersOutsideTheThirteenAreRefusedWhereverTheyComeF
     EXPECT_EQ(lang()->getInfo("juqing1"), "Bienvenue dans ma petite boutique.");
 }
 
-TEST_F(LanguageManagerTest, LookupsTakeTheFirstMatchAndOtherwiseGiveNothing) {
+// A table short of a text shows the English one, said once per text; one that
+// English lacks too is empty.
+TEST_F(LanguageManagerTest, LookupsTakeTheFirstMatchAndFallBackToEnglish) {
+    auto linesAbout = [this](const std::string& id) {
+        return std::count_if(logLines_.begin(), logLines_.end(),
+                             [&](const std::string& l) { return l.find("\"" + id + "\"") != std::string::npos; });
+    };
     lang()->setCurrentLanguage(LANGUAGE_YINGYU);
     EXPECT_EQ(lang()->getInfo("duihua_dianzhang"), "Coming right up!");
     EXPECT_EQ(lang()->getInfo("nope"), "");
+    EXPECT_EQ(lang()->getInfo("nope"), "");
+    EXPECT_EQ(linesAbout("nope"), 1);
     EXPECT_EQ(lang()->getInfo(""), "") << "an entry without an id is passed over";
+
+    lang()->setCurrentLanguage(LANGUAGE_FAYU);  // its table has no shop owner's answer
+    EXPECT_EQ(lang()->getInfo("juqing1"), "Bienvenue dans ma petite boutique.");
+    EXPECT_EQ(lang()->getInfo("duihua_dianzhang"), "Coming right up!");
+    EXPECT_EQ(lang()->getInfo("duihua_dianzhang"), "Coming right up!");
+    EXPECT_EQ(linesAbout("duihua_dianzhang"), 1) << "one line per missing text";
+
     lang()->setCurrentLanguage(LANGUAGE_RIYU);
-    EXPECT_EQ(lang()->getInfo("juqing1"), "") << "a missing table is an empty one";
+    EXPECT_EQ(lang()->getInfo("juqing1"), "Welcome to my little shop.") << "a missing table is an English one";
 }
 
 TEST(LanguageTable, ThirteenLanguagesWithTheirFileWords) {

@@ -48,6 +48,7 @@ void ScreenManager::changeScene(CURRENTSCENE scene, bool withLoading) {
         if (view && it != scenes_.end() && it->second.savePiece) it->second.savePiece(view);
     }
     currentScene = scene;
+    Director::getInstance()->frameTimes().restart();  // `print frames` tells this change's longest frame
     ButtonLayer::getInstance()->setNextVisible(false);
     EffectLayer::getInstance()->removeAllChildren();
     XinShouLayer::getInstance()->removeAllChildren();

@@ -83,6 +83,14 @@ double residentBytes() {
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
+// The most resident memory the process has had (Linux), 0 where it cannot be read.
+double peakResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) * 1024;
+    return 0;
+}
+
 // Draws the screen twice, with and without the fill savings: layers drawn per pixel of the window.
 std::string describeOverdraw(Director& director, Renderer& r) {
     Size win = director.getWinSize();
@@ -129,12 +137,20 @@ void registerDriverQueryCommands(Driver& driver) {
         d.out(describeOverdraw(*director, *r));
         return true;
     });
+    d.addPrinter("frames", "", [&d](const Driver::Args&, std::string&) {
+        const FrameTimes::Longest& l = Director::getInstance()->frameTimes().longest();
+        char line[160];
+        std::snprintf(line, sizeof line, "frames %u since the scene change, longest %.2f ms (engine thread %.2f ms)",
+                      l.frames, l.wallMs, l.threadMs);
+        d.out(line);
+        return true;
+    });
     d.addPrinter("memory", "", [&d](const Driver::Args&, std::string&) {
         TextureCache* cache = Director::getInstance()->getTextureCache();
         char line[160];
-        std::snprintf(line, sizeof line, "memory rss=%.1fMiB pictures=%zu decoded=%.1fMiB unused=%.1fMiB",
+        std::snprintf(line, sizeof line, "memory rss=%.1fMiB pictures=%zu decoded=%.1fMiB unused=%.1fMiB peak=%.1fMiB",
                       residentBytes() / 1048576.0, cache->count(), cache->byteSize() / 1048576.0,
-                      cache->unusedByteSize() / 1048576.0);
+                      cache->unusedByteSize() / 1048576.0, peakResidentBytes() / 1048576.0);
         d.out(line);
         return true;
     });

@@ -120,9 +120,12 @@ void Director::drawIfShown(unsigned long frameNumber) {
 
 void Director::mainLoop() {
     DeferredRelease scope;
-    if (!beginFrame()) return;
-    step();
-    drawIfShown(totalFrames_);
+    frameTimes_.frameStarted();
+    if (beginFrame()) {
+        step();
+        drawIfShown(totalFrames_);
+    }
+    frameTimes_.frameEnded();
 }
 
 void Director::advanceFrames(unsigned frames) {
@@ -130,6 +133,13 @@ void Director::advanceFrames(unsigned frames) {
 }
 
 unsigned Director::advanceRealTime(double elapsed) {
+    frameTimes_.frameStarted();
+    unsigned steps = advanceSteps(elapsed);
+    frameTimes_.frameEnded();
+    return steps;
+}
+
+unsigned Director::advanceSteps(double elapsed) {
     DeferredRelease scope;
     unsigned steps = realClock_.advance(elapsed);
     if (!beginFrame()) return 0;
@@ -198,6 +208,7 @@ void Director::reset() {
     textureCache_->removeAllTextures();
     totalTime_ = 0;
     totalFrames_ = 0;
+    frameTimes_.restart();
     animating_ = true;
     frameGate_ = nullptr;
     interval_ = 1.0 / 60;

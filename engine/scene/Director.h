@@ -17,6 +17,7 @@
 #include "engine/base/Ref.h"
 #include "engine/render/Image.h"
 #include "engine/scene/FixedStepClock.h"
+#include "engine/scene/FrameTimes.h"
 
 namespace eng {
 
@@ -76,6 +77,8 @@ public:
     double timeToNextStep() const { return interval_ - realClock_.remainder(); }
     double getTotalTime() const { return totalTime_; }
     unsigned long getTotalFrames() const { return totalFrames_; }
+    // The engine thread's time for each frame; the game restarts it at each scene change.
+    FrameTimes& frameTimes() { return frameTimes_; }
 
     // Draws the running scene into the display and answers its pixels.
     Image captureScreen();
@@ -109,6 +112,8 @@ private:
     bool beginFrame();
     // One step of the game's clock: actions and updates.
     void step();
+    // advanceRealTime's work, timed by it.
+    unsigned advanceSteps(double elapsed);
     // Draws and shows the frame if the display draws every frame and this is one it shows.
     void drawIfShown(unsigned long frameNumber);
 
@@ -129,6 +134,7 @@ private:
     double totalTime_ = 0;
     unsigned long totalFrames_ = 0;
     FixedStepClock realClock_;
+    FrameTimes frameTimes_;
     unsigned long realFrames_ = 0;  // display frames drawn by advanceRealTime, for drawEvery_
     std::mutex tasksMutex_;
     std::vector<std::function<void()>> tasks_;

@@ -23,6 +23,7 @@ namespace eng {
 void registerDriverInputCommands(Driver& driver);
 void registerDriverQueryCommands(Driver& driver);
 void registerDriverSceneCommands(Driver& driver);
+void registerDriverWaitCommands(Driver& driver);
 
 Driver* Driver::getInstance() {
     static Driver* instance = new Driver();
@@ -42,6 +43,7 @@ void Driver::addBuiltins() {
     registerDriverInputCommands(*this);
     registerDriverQueryCommands(*this);
     registerDriverSceneCommands(*this);
+    registerDriverWaitCommands(*this);
     addHttpDriverTopic(*this);
 }
 

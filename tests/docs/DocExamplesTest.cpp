@@ -53,7 +53,7 @@ const std::set<std::string> kDriverWords = {
     "move",       "up",         "key",          "tap-node",    "drag-node",
     "print",      "echo",       "dump",         "screenshot",  "host",
     "drop",       "rub",        "list-drop",    "list-scroll", "open-confirmation",
-    "background", "foreground", "sounds-clear", "show-scene",
+    "background", "foreground", "sounds-clear", "show-scene",  "wait-for",
 };
 
 std::string firstWord(const std::string& line) {

@@ -2,8 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "engine/actions/Composite.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Interval.h"
 #include "engine/driver/Driver.h"
 #include "engine/driver/NodePath.h"
 #include "engine/render/Image.h"
@@ -111,4 +115,45 @@ TEST_F(DriverScript, ASeedRepeatsTheRandomChoices) {
     ASSERT_EQ(run("seed 7\n"), 0);
     EXPECT_EQ(std::rand(), first);
     EXPECT_EQ(run("seed x\n"), 2);
+}
+
+// `wait-for` lets frames pass until the node is as asked, no more: the gem hides after 0.5 s and takes tag 5
+// after 0.25 s; a timeout is an error naming what did not come.
+TEST_F(DriverScript, WaitForLetsFramesPassUntilTheNodeIsAsAsked) {
+    Node* gem = Director::getInstance()->getRunningScene()->getChildByName("backdrop")->getChildByName("gem");
+    auto later = [gem](double seconds, std::function<void()> then) {
+        gem->runAction(Sequence::create(DelayTime::create(seconds), CallFunc::create(std::move(then))).get());
+    };
+    later(0.5, [gem] { gem->setVisible(false); });
+    later(0.25, [gem] { gem->setTag(5); });
+    struct Case {
+        const char* line;
+        unsigned long frames;  // frames that pass
+    } cases[] = {
+        {"wait-for backdrop/gem", 0},
+        {"wait-for backdrop/gem tag=5", 15},
+        {"wait-for backdrop/gem gone 2", 15},
+        {"wait-for backdrop/gem gone", 0},
+        {"wait-for nowhere gone 0.1", 0},
+    };
+    for (const Case& c : cases) {
+        unsigned long before = Director::getInstance()->getTotalFrames();
+        std::string error;
+        EXPECT_TRUE(Driver::getInstance()->runLine(c.line, error)) << c.line << ": " << error;
+        EXPECT_EQ(Director::getInstance()->getTotalFrames() - before, c.frames) << c.line;
+    }
+    struct Failing {
+        const char* line;
+        const char* message;
+    } failing[] = {
+        {"wait-for backdrop/gem visible 0.5", "backdrop/gem is still not visible after 0.5 s"},
+        {"wait-for backdrop/gem tag=6 0.1", "backdrop/gem is still not tag=6 after 0.1 s"},
+        {"wait-for backdrop/gem shiny", "expected visible, gone or FACT=VALUE"},
+        {"wait-for backdrop/gem gone 0", "expected a timeout in seconds"},
+    };
+    for (const Failing& c : failing) {
+        std::string error;
+        EXPECT_FALSE(Driver::getInstance()->runLine(c.line, error)) << c.line;
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.line << ": " << error;
+    }
 }

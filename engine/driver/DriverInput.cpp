@@ -6,6 +6,7 @@
 #include "engine/driver/Driver.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/ScreenLimits.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -134,11 +135,11 @@ void registerDriverInputCommands(Driver& driver) {
     // A player resizing the window: the frame keeps its layouts and is shown scaled.
     d.addCommand("resize", 2, 2, "W H", [](const Driver::Args& a, std::string& error) {
         double w, h;
-        if (!Driver::parseNumber(a[0], w) || !Driver::parseNumber(a[1], h) || w < 1 || h < 1 || w > 16384 ||
-            h > 16384) {
+        if (!Driver::parseNumber(a[0], w) || !Driver::parseNumber(a[1], h) || w < 1 || h < 1 || w > 1e9 || h > 1e9) {
             error = "expected a window size in pixels, got '" + a[0] + " " + a[1] + "'";
             return false;
         }
+        if (!screenSizeDrawable(static_cast<long long>(w), static_cast<long long>(h), error)) return false;
         Display* display = Director::getInstance()->getDisplay();
         if (!display) {
             error = "no display to resize";

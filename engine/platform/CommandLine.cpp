@@ -1,16 +1,25 @@
 #include "engine/platform/CommandLine.h"
 
 #include "engine/platform/NumberText.h"
+#include "engine/platform/ScreenLimits.h"
 
 namespace eng {
 
 namespace {
-bool parseSize(const std::string& text, Size& out) {
+// False with `error` set for text that is no size, or a size the game cannot draw.
+bool parseSize(const std::string& text, Size& out, std::string& error) {
     size_t x = text.find('x');
     long long w = 0, h = 0;
-    if (x == std::string::npos || !parseIntegerIn(text.substr(0, x), 1, 16384, w) ||
-        !parseIntegerIn(text.substr(x + 1), 1, 16384, h))
+    if (x == std::string::npos || !parseIntegerIn(text.substr(0, x), 1, 1LL << 30, w) ||
+        !parseIntegerIn(text.substr(x + 1), 1, 1LL << 30, h)) {
+        error = "bad --size '" + text + "' (want WxH, e.g. 2400x1080)";
         return false;
+    }
+    std::string why;
+    if (!screenSizeDrawable(w, h, why)) {
+        error = "--size " + why;
+        return false;
+    }
     out = Size(static_cast<float>(w), static_cast<float>(h));
     return true;
 }
@@ -50,10 +59,7 @@ bool parseCommandLine(const std::vector<std::string>& args, LaunchOptions& out, 
             out.headless = true;
         } else if (a == "--size") {
             if (!value(v)) return false;
-            if (!parseSize(v, out.size)) {
-                error = "bad --size '" + v + "' (want WxH, e.g. 2400x1080)";
-                return false;
-            }
+            if (!parseSize(v, out.size, error)) return false;
             out.sizeGiven = true;
         } else if (a == "--fullscreen") {
             out.fullscreen = true;

@@ -29,6 +29,11 @@ TEST(CommandLine, NumericValuesMustBeWholeFiniteAndInRange) {
         {{"--size", "+800x600"}, false},
         {{"--size", "99999999999999999999x600"}, false},
         {{"--size", "800x600x2"}, false},
+        {{"--size", "7680x4320"}, true},   // an 8K screen
+        {{"--size", "8192x4608"}, true},
+        {{"--size", "16384x16384"}, false},  // once: 10 GB, then a crash in the renderer
+        {{"--size", "8193x100"}, false},
+        {{"--size", "8192x8192"}, false},
     };
     for (const auto& c : cases) {
         std::string shown;

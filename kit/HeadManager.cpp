@@ -9,7 +9,9 @@
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "kit/HandOnScreen.h"
 #include "kit/NodePlace.h"
 
 using namespace eng;
@@ -18,7 +20,7 @@ namespace {
 
 const char* const kClickHead = "click_head";
 const char* const kMoveHead = "move_head";
-const char* const kHintHead = "hint_head";
+const char* const kHintHead = HeadManager::kHintName;
 const char* const kGuideRing = "tishiquan_head";
 // One above the dragged picture.
 const int kHintZ = 101;
@@ -35,16 +37,23 @@ const HeadSpot kHeadSpots[] = {
 };
 // clang-format on
 
-void removeEveryChildNamed(const std::string& name) {
-    Node* layer = EffectLayer::getInstance();
+void removeEveryChildNamed(const std::string& name, Node* layer = nullptr) {
+    if (!layer) layer = EffectLayer::getInstance();
     while (Node* child = layer->getChildByName(name)) child->removeFromParent();
 }
+
+Node* hintLayer(Node* layer) { return layer ? layer : EffectLayer::getInstance(); }
 
 }  // namespace
 
 HeadManager* HeadManager::getInstance() {
     static HeadManager* instance = new HeadManager();
     return instance;
+}
+
+bool HeadManager::isHand(const Node* node) {
+    const std::string& name = node->getName();
+    return name == kClickHead || name == kMoveHead || name == kHintHead;
 }
 
 Vec2 HeadManager::headPoint(const Node* node, int position) {
@@ -67,8 +76,9 @@ void tapForever(Sprite* hand) {
     hand->runAction(RepeatForever::create(Animate::create(tapping.get()).get()));
 }
 
-// The tapping hand's fingertip on its picture.
+// The fingertips on the pictures: the tapping hand's, and the gliding hand's top left corner.
 constexpr Vec2 kClickFingertip{0.25f, 0.7f};
+constexpr Vec2 kMoveFingertip{0.0f, 1.0f};
 
 }  // namespace
 
@@ -82,8 +92,10 @@ void HeadManager::addClickHead(Node* node, int position) {
     hand->setName(kClickHead);
     EffectLayer::getInstance()->addChild(hand.get(), kHintZ);
     hand->setScale(kit::designScale());
-    hand->setAnchorPoint(kClickFingertip);
-    hand->setPosition(headPoint(node, position));
+    Vec2 at = headPoint(node, position);
+    Vec2* points[] = {&at};
+    kit::keepHandOnScreen(hand.get(), kClickFingertip, points);
+    hand->setPosition(at);
     tapForever(hand.get());
 }
 
@@ -92,8 +104,9 @@ void HeadManager::removeClickHead() { EffectLayer::getInstance()->removeChildByN
 void HeadManager::addMoveHead(Vec2 from, Vec2 to) {
     auto hand = Sprite::create("head_move.png");
     hand->setName(kMoveHead);
-    hand->setAnchorPoint({0.0f, 1.0f});  // the fingertip is the picture's top left corner
     hand->setScale(kit::designScale());
+    Vec2* points[] = {&from, &to};
+    kit::keepHandOnScreen(hand.get(), kMoveFingertip, points);
     hand->setPosition(from);
     WeakRef<Sprite> self(hand.get());
     auto glide =
@@ -111,33 +124,45 @@ void HeadManager::addMoveHead(Node* fromNode, Node* toNode) {
 
 void HeadManager::removeMoveHead() { removeEveryChildNamed(kMoveHead); }
 
-Node* HeadManager::addHintHead(Vec2 from, Vec2 to, const Rect& keepClear, double seconds) {
-    removeHintHead();
+Node* HeadManager::addHintHead(Vec2 from, Vec2 to, const Rect& keepClear, double seconds, const Vec2* via,
+                               Node* layer) {
+    removeHintHead(layer);
     auto hand = Sprite::create("head_move.png");
     hand->setName(kHintHead);
-    hand->setAnchorPoint({0.0f, 1.0f});
     hand->setScale(kit::designScale());
-    hand->setPosition(from);
     Size size(hand->getContentSize().width * hand->getScaleX(), hand->getContentSize().height * hand->getScaleY());
-    if (Rect(to.x, to.y - size.height, size.width, size.height).intersectsRect(keepClear)) to.x = keepClear.maxX();
-    hand->runAction(EaseExponentialOut::create(MoveTo::create(seconds, to).get()).get());
-    EffectLayer::getInstance()->addChild(hand.get(), kHintZ);
+    // Beside what it points at: to its right, or to its left where the right would run off the screen.
+    if (kit::boxAround(to, kMoveFingertip, size).intersectsRect(keepClear)) {
+        to.x = keepClear.maxX();
+        if (to.x + size.width > Director::getInstance()->getSafeAreaRect().maxX()) to.x = keepClear.minX();
+    }
+    Vec2 middle = via ? *via : from;
+    Vec2* points[] = {&from, &middle, &to};
+    kit::keepHandOnScreen(hand.get(), kMoveFingertip, points);
+    hand->setPosition(from);
+    RefPtr<Action> glide = EaseExponentialOut::create(MoveTo::create(seconds, to).get());
+    if (via)  // two parts: to the first place, then on to the second
+        glide = Sequence::create(EaseExponentialOut::create(MoveTo::create(seconds / 2, middle).get()),
+                                 EaseExponentialOut::create(MoveTo::create(seconds / 2, to).get()));
+    hand->runAction(glide.get());
+    hintLayer(layer)->addChild(hand.get(), kHintZ);
     return hand.get();
 }
 
-Node* HeadManager::addTapHintHead(Vec2 at) {
-    removeHintHead();
+Node* HeadManager::addTapHintHead(Vec2 at, Node* layer) {
+    removeHintHead(layer);
     auto hand = Sprite::create("head_click1.png");
     hand->setName(kHintHead);
-    hand->setAnchorPoint(kClickFingertip);
     hand->setScale(kit::designScale());
+    Vec2* points[] = {&at};
+    kit::keepHandOnScreen(hand.get(), kClickFingertip, points);
     hand->setPosition(at);
     tapForever(hand.get());
-    EffectLayer::getInstance()->addChild(hand.get(), kHintZ);
+    hintLayer(layer)->addChild(hand.get(), kHintZ);
     return hand.get();
 }
 
-void HeadManager::removeHintHead() { removeEveryChildNamed(kHintHead); }
+void HeadManager::removeHintHead(Node* layer) { removeEveryChildNamed(kHintHead, layer); }
 
 void HeadManager::setMoveHeadVisible(bool visible) {
     for (const auto& child : EffectLayer::getInstance()->getChildren())

@@ -23,6 +23,14 @@ bool somethingCarried() {
     return false;
 }
 
+// The step's own tapping or gliding hand, which already shows the way.
+bool ownHandShows() {
+    for (const auto& child : EffectLayer::getInstance()->getChildren())
+        if (HeadManager::isHand(child.get()) && child->getName() != HeadManager::kHintName && child->isVisible())
+            return true;
+    return false;
+}
+
 }  // namespace
 
 HintPath tapHint(const Node& node) {
@@ -30,9 +38,11 @@ HintPath tapHint(const Node& node) {
     return {box.center(), box.center(), box, true};
 }
 
-void IdleHint::start(Node* owner, HintGesture gesture) {
+void IdleHint::start(Node* owner, HintGesture gesture, Node* layer) {
     stop();
     gesture_ = std::move(gesture);
+    layer_ = layer;
+    ownLayer_ = layer != nullptr;
     listener_ = EventListenerTouchOneByOne::create();
     listener_->onTouchBegan = [this](Touch*, Event*) {
         restart();
@@ -55,27 +65,37 @@ void IdleHint::stop() {
 
 void IdleHint::restart() {
     idle_ = 0;
-    if (showing_) HeadManager::getInstance()->removeHintHead();
+    if (showing_) removeHand();
     showing_ = false;
 }
 
 void IdleHint::poll() {
-    if (somethingCarried()) {
+    if (somethingCarried() || ownHandShows()) {
         restart();
         return;
     }
     idle_ += kPollSeconds;
     if (showing_ && idle_ >= kIdleSeconds + kGlideSeconds + kPauseSeconds) {
-        HeadManager::getInstance()->removeHintHead();
+        removeHand();
         showing_ = false;
         idle_ = kIdleSeconds;  // the next showing follows at once
     }
     if (showing_ || idle_ < kIdleSeconds) return;
     HintPath path;
     if (!gesture_ || !gesture_(path)) return;
+    Node* layer = handLayer();
+    if (ownLayer_ && !layer) return;
     if (path.tap)
-        HeadManager::getInstance()->addTapHintHead(path.to);
+        HeadManager::getInstance()->addTapHintHead(path.to, layer);
     else
-        HeadManager::getInstance()->addHintHead(path.from, path.to, path.target, kGlideSeconds);
+        HeadManager::getInstance()->addHintHead(path.from, path.to, path.target, kGlideSeconds,
+                                                path.twoParts ? &path.via : nullptr, layer);
     showing_ = true;
+}
+
+Node* IdleHint::handLayer() const { return ownLayer_ ? layer_.get() : nullptr; }
+
+void IdleHint::removeHand() {
+    Node* layer = handLayer();
+    if (!ownLayer_ || layer) HeadManager::getInstance()->removeHintHead(layer);
 }

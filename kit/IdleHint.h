@@ -18,11 +18,15 @@ class Node;
 
 // The gesture to show now: from where it starts to where the finger must end,
 // and the world box of what it points at; false when the view waits for none.
-// A tap (an option, a button) is shown by the tapping hand on `to`.
+// A tap (an option, a button) is shown by the tapping hand on `to`. A gesture
+// in two parts (the tweezers: to the cast, then with it to the stand) goes by
+// way of `via`.
 struct HintPath {
     eng::Vec2 from, to;
     eng::Rect target;
     bool tap = false;
+    bool twoParts = false;
+    eng::Vec2 via{};
 };
 
 // The tap on the middle of `node`.
@@ -36,8 +40,9 @@ public:
     // Between one showing and the next, counting the hand's rest at the end.
     static constexpr double kPauseSeconds = 2.5;
 
-    // Starts watching, with a poll that lives and dies with `owner`.
-    void start(eng::Node* owner, HintGesture gesture);
+    // Starts watching, with a poll that lives and dies with `owner`. The hand
+    // goes on the effect layer, or on `layer` (a popup above the layers).
+    void start(eng::Node* owner, HintGesture gesture, eng::Node* layer = nullptr);
     // Takes the hand away and waits the whole idle time again (a new step, a touch).
     void restart();
     void stop();
@@ -45,8 +50,13 @@ public:
 
 private:
     void poll();
+    // Null for the effect layer.
+    eng::Node* handLayer() const;
+    void removeHand();
 
     HintGesture gesture_;
+    eng::WeakRef<eng::Node> layer_;
+    bool ownLayer_ = false;
     eng::RefPtr<eng::EventListenerTouchOneByOne> listener_;
     double idle_ = 0;
     bool showing_ = false;

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <vector>
 
+#include "app/Layers.h"
 #include "engine/driver/Driver.h"
 #include "engine/scene/Director.h"
+#include "kit/HeadManager.h"
 #include "kit/DriverGrab.h"
 #include "kit/DropWorkingPoint.h"
 
@@ -109,6 +113,45 @@ bool rub(Driver& d, const Args& a, std::string& error) {
     return true;
 }
 
+bool underHidden(const Node* node) {
+    for (const Node* n = node->getParent(); n; n = n->getParent())
+        if (!n->isVisible()) return true;
+    return false;
+}
+
+std::string number(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(v));
+    return text;
+}
+
+// Every hand the player sees now: the step's own tapping or gliding hand and the idle hint, each with its
+// world box and whether all of it lies in the screen's safe area.
+bool printHands(const Args&, std::string&) {
+    Driver& d = *Driver::getInstance();
+    Rect safe = Director::getInstance()->getSafeAreaRect();
+    std::vector<std::string> lines;
+    Node* scene = Director::getInstance()->getRunningScene();
+    if (!scene) return true;
+    // On the effect layer, or on a popup above the layers.
+    std::vector<Node*> hands;
+    scene->findDescendant([&hands](Node* n) {
+        if (HeadManager::isHand(n) && n->isVisible() && !underHidden(n)) hands.push_back(n);
+        return false;
+    });
+    for (Node* child : hands) {
+        Rect box = child->getWorldBoundingBox();
+        bool whole = box.minX() >= safe.minX() - 0.5f && box.minY() >= safe.minY() - 0.5f &&
+                     box.maxX() <= safe.maxX() + 0.5f && box.maxY() <= safe.maxY() + 0.5f;
+        lines.push_back("hand " + child->getName() + " box=" + number(box.minX()) + "," +
+                        number(box.minY()) + "," + number(box.size.width) + "," +
+                        number(box.size.height) + " whole=" + (whole ? "1" : "0"));
+    }
+    d.out("hands " + std::to_string(lines.size()));
+    for (const std::string& line : lines) d.out(line);
+    return true;
+}
+
 }  // namespace
 
 void registerKitDriverCommands() {
@@ -118,6 +161,7 @@ void registerKitDriverCommands() {
                  [&d](const Args& a, std::string& error) { return drop(d, a, error); });
     d.addCommand("rub", 5, 5, "FROM TARGET A B N",
                  [&d](const Args& a, std::string& error) { return rub(d, a, error); });
+    d.addPrinter("hands", "", printHands);
     // drag-node too: a press that picks nothing up stops the script.
     d.setGrab(pressPicksUp);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/ButtonLayer.h"
+#include "app/Layers.h"
 #include "app/ReaderManager.h"
 #include "app/ScreenManager.h"
 #include "engine/actions/Animate.h"
@@ -66,6 +67,23 @@ void DaTingView::onRun() {
         if (Node* node = layoutChild(UINode, bubble)) node->setVisible(false);
     keepBubblesInRoom(this, UINode, {"duihua_dianzhang", "duihua_guke", "duihua_guanka"});
     runAction(Sequence::create(DelayTime::create(kCustomerDelay), CallFunc::create([this] { addGuKe(); })));
+    hint_.start(this, [this](HintPath& path) {
+        // Not while a popup (the rating prompt) lies over the hall.
+        Node* bubble = UiLayer::getInstance()->getChildrenCount() == 0 ? readyBubble() : nullptr;
+        if (bubble) path = tapHint(*bubble);
+        return bubble != nullptr;
+    });
+}
+
+Node* DaTingView::readyBubble() const {
+    for (const char* name : {"duihua_guke", "duihua_dianzhang"})
+        if (Node* bubble = layoutChild(UINode, name); isBubbleReady(bubble)) return bubble;
+    return nullptr;
+}
+
+void DaTingView::onExit() {
+    hint_.stop();
+    BaseView::onExit();
 }
 
 void DaTingView::addGuKe() {
@@ -131,15 +149,8 @@ void DaTingView::addDuiHua_DianZhang() {
 }
 
 bool DaTingView::onTouchBegan(Touch*, Event*) {
-    setClickNode(nullptr);
-    for (const char* name : {"duihua_guke", "duihua_dianzhang"}) {
-        Node* bubble = layoutChild(UINode, name);
-        if (isBubbleReady(bubble)) {
-            setClickNode(bubble);
-            return true;
-        }
-    }
-    return false;
+    setClickNode(readyBubble());
+    return ClickNode != nullptr;
 }
 
 void DaTingView::onTouchEnded(Touch*, Event*) {

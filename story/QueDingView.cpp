@@ -95,6 +95,15 @@ void QueDingView::onRun() {
         UINode->setScale(0);
         UINode->runAction(EaseBackOut::create(ScaleTo::create(kGrowSeconds, fitScale())));
     }
+    hint_.start(
+        this,
+        [this](HintPath& path) {
+            Node* accept = findNamed(UINode, "queding");
+            if (!accept || UINode->getActionByTag(kClosingTag)) return false;
+            path = tapHint(*accept);
+            return true;
+        },
+        this);
 }
 
 void QueDingView::showPiece(Node* piece) {
@@ -114,6 +123,7 @@ void QueDingView::showPiece(Node* piece) {
 }
 
 void QueDingView::onExit() {
+    hint_.stop();
     // Back in its place before the photo is taken and the piece is saved for packaging.
     if (Node* piece = piece_.get()) piece->setVisible(true);
     SUIView::onExit();

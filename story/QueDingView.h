@@ -6,8 +6,10 @@
 // picture of it in front of the rays, fitted between the ribbon, which says
 // "well done" in the player's language, and the buttons; once the popup has
 // grown the piece itself stays out of sight under it, so it is not seen twice.
+// A player who waits is shown the tap on "queding", over the popup.
 
 #include "app/BaseView.h"
+#include "kit/IdleHint.h"
 
 class QueDingView : public SUIView {
 public:
@@ -32,4 +34,5 @@ private:
     void showPiece(eng::Node* piece);
 
     eng::WeakRef<eng::Node> piece_;
+    IdleHint hint_;
 };

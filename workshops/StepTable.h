@@ -23,6 +23,7 @@
 //     void released(WorkshopView&) const;          the tool was let go (the completion test)
 //     eng::Node* hintTarget(WorkshopView&) const;  where the tool goes, for the idle hint, where no one path
 //                                                  says it (the chosen chain's slot)
+//     eng::Node* hintThen(WorkshopView&) const;    where it goes on to, for a gesture in two parts (the tweezers)
 //     void pressed(WorkshopView&) const;           that button was let go, wherever the finger is then
 //     bool presses(WorkshopView&, eng::Node*, eng::Vec2) const;  whether a touch there presses the button
 //                                                  (without it: a touch on the button's picture)
@@ -83,6 +84,8 @@ public:
     virtual void released(WorkshopView& shop) const = 0;
     // Where the tool goes, for the idle hint; null when the row does not say.
     virtual eng::Node* hintTarget(WorkshopView& shop) const = 0;
+    // Where it goes on to from there with what it took (the tweezers); null for a gesture in one part.
+    virtual eng::Node* hintThen(WorkshopView& shop) const = 0;
     // Null for a row that waits for no button.
     virtual const char* button() const = 0;
     virtual void pressed(WorkshopView& shop) const = 0;
@@ -101,6 +104,7 @@ struct StepHooks {
     void (Kind::*works)(WorkshopView&, eng::Vec2) const = nullptr;
     void (Kind::*released)(WorkshopView&) const = nullptr;
     eng::Node* (Kind::*hintTarget)(WorkshopView&) const = nullptr;
+    eng::Node* (Kind::*hintThen)(WorkshopView&) const = nullptr;
     void (Kind::*pressed)(WorkshopView&) const = nullptr;
     bool (Kind::*presses)(WorkshopView&, eng::Node*, eng::Vec2) const = nullptr;
 };
@@ -123,6 +127,8 @@ constexpr bool checkStepKind() {
         static_assert(named(h.released), "released is a member its hooks do not name");
     if constexpr (requires { &Kind::hintTarget; })
         static_assert(named(h.hintTarget), "hintTarget is a member its hooks do not name");
+    if constexpr (requires { &Kind::hintThen; })
+        static_assert(named(h.hintThen), "hintThen is a member its hooks do not name");
     if constexpr (requires { &Kind::pressed; }) static_assert(named(h.pressed), "pressed is a member its hooks do not name");
     if constexpr (requires { &Kind::presses; }) static_assert(named(h.presses), "presses is a member its hooks do not name");
     if constexpr (requires { Kind::tool; })
@@ -169,6 +175,12 @@ public:
             return (kind_.*hooks.hintTarget)(shop);
         else if constexpr (requires { kind_.target; })
             return workshopPart(shop, kind_.target);
+        else
+            return nullptr;
+    }
+    eng::Node* hintThen(WorkshopView& shop) const override {
+        if constexpr (named(hooks.hintThen))
+            return (kind_.*hooks.hintThen)(shop);
         else
             return nullptr;
     }

@@ -1,6 +1,7 @@
 // What the idle hint of a workshop shows: the current step's tool gliding to
-// where it works, the open picker's own gesture, or a decoration from the
-// list to the first empty slot, and then a tap on its "sure".
+// where it works (and on from there, for a gesture in two parts), a tap on the
+// button the step waits for, the open picker's own gesture, or a decoration
+// from the list to the first empty slot, and then a tap on its "sure".
 
 #include "kit/lists/DecorationListView.h"
 #include "kit/lists/DecorationSlots.h"
@@ -35,6 +36,12 @@ Size carriedSize(const Node* source, float dragScale) {
 bool WorkshopView::idleGesture(HintPath& path) {
     const WorkshopStep* step = row(getStep());
     if (step && step->tool()) return toolGesture(*step, path);
+    if (const char* button = step ? step->button() : nullptr) {
+        Node* node = part(button);
+        if (!onStage(node)) return false;
+        path = tapHint(*node);
+        return true;
+    }
     for (const auto& child : getChildren())
         if (auto* picker = dynamic_cast<PickerView*>(child.get()); picker && onStage(picker))
             return picker->hintGesture(path);
@@ -48,8 +55,14 @@ bool WorkshopView::toolGesture(const WorkshopStep& step, HintPath& path) {
     if (!onStage(pick) || !target) return false;
     Node* carried = *tool->carried ? part(tool->carried) : pick;
     Rect at = target->getWorldBoundingBox();
-    path = {pick->getWorldBoundingBox().center(),
-            fingerFor(at, carriedSize(carried ? carried : pick, kDragScale), tool->work), at};
+    Size size = carriedSize(carried ? carried : pick, kDragScale);
+    path = {pick->getWorldBoundingBox().center(), fingerFor(at, size, tool->work), at};
+    if (Node* then = step.hintThen(*this)) {
+        path.twoParts = true;
+        path.via = path.to;
+        path.target = then->getWorldBoundingBox();
+        path.to = fingerFor(path.target, size, tool->work);
+    }
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -100,10 +101,15 @@ TEST(WorkshopIdleHintRun, TheStonePickerShowsAStoneOnItsWayBetweenTheClamps) {
 
 namespace {
 
-// The tapping hand's fingertip, a quarter across and 0.7 up its picture.
+// The tapping hand's fingertip, a quarter across and 0.7 up its picture, or where a hand turned round
+// from an edge of the screen has it.
 bool fingertipOn(const Box& hand, const Box& target) {
-    float x = hand.x + 0.25f * hand.w, y = hand.y + 0.7f * hand.h;
-    return x >= target.x && x <= target.x + target.w && y >= target.y && y <= target.y + target.h;
+    for (float u : {0.25f, 0.75f})
+        for (float v : {0.7f, 0.3f}) {
+            float x = hand.x + u * hand.w, y = hand.y + v * hand.h;
+            if (x >= target.x && x <= target.x + target.w && y >= target.y && y <= target.y + target.h) return true;
+        }
+    return false;
 }
 
 }  // namespace
@@ -164,4 +170,97 @@ TEST(WorkshopIdleHintRun, EveryToolStepShowsTheHand) {
     fs::remove_all(folder);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(hintAnswers(run.output), (std::vector<int>{1, 1, 1, 1})) << run.output;
+}
+
+namespace {
+
+// Before every gesture of `script` (the pictures show the player what to do next), an idle player: five
+// seconds with no touch, then what shows. The screen and the step before and after tell whether it was
+// waiting for the player (it did not move on by itself). With `stopAt`, the script ends at that line, once
+// it is checked.
+std::string withIdlePlayer(const std::string& script, const std::string& stopAt = "") {
+    static const std::vector<std::string> kGestures = {"drop", "rub", "tap-node", "tap", "down", "drag-node"};
+    std::istringstream in(script);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        std::string first = line.substr(0, line.find(' '));
+        if (std::find(kGestures.begin(), kGestures.end(), first) != kGestures.end())
+            out += "echo idle before " + line + "\nprint state\nprint workshop\nwait 5\necho idle for 5 s\n"
+                   "print state\nprint workshop\nprint exists bg/quxiao\nprint hands\n";
+        if (!stopAt.empty() && line == stopAt) break;
+        out += line + "\n";
+    }
+    return out;
+}
+
+const std::vector<std::string> kWaitingViews = {"DaTingView",   "XiangLianView", "ErHuanView",
+                                                "ShouZhuoView", "JieZhiView",    "XiongZhenView"};
+
+}  // namespace
+
+// Every step of the shop hall and the five workshops that waits for the player, on the three screen
+// shapes: an idle player sees exactly one hand within 5 s, and all of it on the screen (clear of a
+// cut-out). The bracelet's scripted tweezers move by window pixels, so on the other shapes it is played
+// up to them.
+TEST(WorkshopIdleHintRun, AnIdlePlayerSeesOneWholeHandAtEveryWaitingStepOnEveryShape) {
+    const std::string all =
+        "whole_necklace_order.txt earrings_order.txt bracelet_order.txt ring_order.txt brooch_order.txt";
+    const std::string tweezers = "down 1050 394";
+    struct Run {
+        const char* shape;
+        std::string script;
+        size_t waits;  // at least this many waiting steps checked
+    };
+    std::vector<Run> runs = {{"--size 1280x720", withIdlePlayer(scriptText(all)), 100}};
+    for (const char* shape : {"--size 1024x768", "--size 2400x1080 --safe-left 80"}) {
+        runs.push_back({shape, withIdlePlayer(scriptText("whole_necklace_order.txt earrings_order.txt bracelet_order.txt"),
+                                              tweezers), 50});
+        runs.push_back({shape, withIdlePlayer(scriptText("ring_start.txt to_the_hall.txt ring_order.txt")), 18});
+        runs.push_back({shape, withIdlePlayer("next-order 5\n" + scriptText("to_the_hall.txt brooch_order.txt")), 22});
+    }
+    fs::path folder = fs::temp_directory_path() / ("trinketta_idle_hands_" + std::to_string(::getpid()));
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.shape);
+        ShellRun played = playScript(run.script, folder, run.shape);
+        fs::remove_all(folder);
+        ASSERT_EQ(played.status, 0) << played.output;
+        size_t waits = 0;
+        std::istringstream out(played.output);
+        std::string idle, view, before, after;
+        bool idled = false, popup = false;
+        int hands = -1, whole = 0;  // hands -1 until they are printed; the script's own prints follow
+        auto check = [&] {
+            bool waiting = before == after && !popup &&
+                           std::find(kWaitingViews.begin(), kWaitingViews.end(), view) != kWaitingViews.end();
+            if (idle.empty() || !waiting) return;
+            ++waits;
+            EXPECT_EQ(hands, 1) << idle << " in " << view;
+            EXPECT_EQ(whole, hands) << idle << " in " << view << ": all of the hand on the screen";
+        };
+        for (std::string line; std::getline(out, line);) {
+            if (line.rfind("idle before ", 0) == 0) {
+                check();
+                idle = line, view.clear(), before.clear(), after.clear(), hands = -1, whole = 0;
+                idled = popup = false;
+            } else if (line == "idle for 5 s") {
+                idled = true;
+            } else if (hands < 0 && (line.rfind("state scene=", 0) == 0 || line.rfind("workshop ", 0) == 0)) {
+                // The screen (its view) and the workshop's step.
+                for (const char* key : {" view=", " step="})
+                    if (size_t at = line.find(key); at != std::string::npos) {
+                        std::string value = line.substr(at + 6, line.find(' ', at + 6) - at - 6);
+                        (idled ? after : before) += value + " ";
+                        if (idled && key[1] == 'v') view = value;
+                    }
+            } else if (line == "exists bg/quxiao 1") {
+                popup = true;  // the rating prompt lies over the hall: no hand points under it
+            } else if (line.rfind("hands ", 0) == 0) {
+                hands = std::stoi(line.substr(6));
+            } else if (hands >= 0 && line.rfind("hand ", 0) == 0) {
+                whole += line.find(" whole=1") != std::string::npos;
+            }
+        }
+        check();
+        EXPECT_GE(waits, run.waits);
+    }
 }

@@ -136,7 +136,8 @@ const StepTable& ShouZhuoView::steps() const {
                                       .tool = {.pick = "tool/niezi", .work = kTweezersTips, .hold = kTweezersHold},
                                       .onWorks = &V::tweeze,
                                       .onReleased = &V::tweezersLetGo,
-                                      .onHint = &V::chosenCast}},
+                                      .onHint = &V::chosenCast,
+                                      .onHintThen = &V::braceletPlace}},
         {SHOUZHUO_TO_STAND, Slides{.slides = {{.node = "tai", .x = 512, .seconds = 0.5},
                                               {.node = "moju", .x = kOffRight, .y = 0, .hide = true}},
                                    .next = SHOUZHUO_DRY}},
@@ -271,6 +272,8 @@ Node* ShouZhuoView::chosenCast() const {
     Node* mould = chosenMould();
     return mould ? mould->getChildByName("ye") : nullptr;
 }
+
+Node* ShouZhuoView::braceletPlace() const { return part("tai/shouzhuo"); }
 
 Node* ShouZhuoView::castAt(Vec2 point) const {
     Node* found = nullptr;

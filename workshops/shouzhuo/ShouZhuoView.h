@@ -83,6 +83,7 @@ private:
     eng::Node* castAt(eng::Vec2 point) const;
     eng::Node* chosenMould() const;
     eng::Node* chosenCast() const;  // the glass in the chosen mould
+    eng::Node* braceletPlace() const;  // where the lifted cast goes on the stand
 
     eng::WeakRef<eng::Node> crushingBits_;
 };

@@ -16,6 +16,9 @@ struct OwnStep {
     void (View::*onWorks)(eng::Vec2 point) = nullptr;
     void (View::*onReleased)() = nullptr;
     eng::Node* (View::*onHint)() const = nullptr;  // where the tool goes, for the idle hint
+    // For a gesture in two parts, where the tool then takes what it picked up there (the tweezers: the cast
+    // to the stand).
+    eng::Node* (View::*onHintThen)() const = nullptr;
     int next = 0;  // the step a picker or the list it opens moves on to
 
     void enter(WorkshopView& shop) const { call(shop, onEnter); }
@@ -27,10 +30,13 @@ struct OwnStep {
     eng::Node* hintTarget(WorkshopView& shop) const {
         return onHint ? (static_cast<const View&>(shop).*onHint)() : nullptr;
     }
+    eng::Node* hintThen(WorkshopView& shop) const {
+        return onHintThen ? (static_cast<const View&>(shop).*onHintThen)() : nullptr;
+    }
 
     static constexpr StepHooks<OwnStep> hooks{
         .enter = &OwnStep::enter, .picked = &OwnStep::picked, .works = &OwnStep::works, .released = &OwnStep::released,
-        .hintTarget = &OwnStep::hintTarget};
+        .hintTarget = &OwnStep::hintTarget, .hintThen = &OwnStep::hintThen};
 
 private:
     static void call(WorkshopView& shop, void (View::*member)()) {

@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include "engine/scene/Director.h"
+
 // The run's C++ stack is set aside while the browser draws (the build links with ASYNCIFY).
 EM_ASYNC_JS(void, trinkettaWaitAnimationFrame, (), {
     await new Promise((resolve) => requestAnimationFrame(() => resolve()));
@@ -15,10 +17,16 @@ void waitForAnimationFrame() {
 }
 
 void notePageFrameShown() {
+    // The game's clock as the page last showed it, for a check of the game's speed.
+    EM_ASM({ Module.gameSeconds = $0; }, Director::getInstance()->getTotalTime());
     static bool noted = false;
     if (noted) return;
     noted = true;
-    EM_ASM({ Module.firstFrameAt = performance.now(); });
+    // The page's loading picture gives way to the game (web/shell.html).
+    EM_ASM({
+        Module.firstFrameAt = performance.now();
+        if (Module.onFirstFrame) Module.onFirstFrame();
+    });
 }
 
 unsigned pageFramesPerDraw() {

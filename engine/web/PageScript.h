@@ -6,8 +6,9 @@
 namespace eng {
 
 void waitForAnimationFrame();
-// The first call notes the time of the page's first drawn frame (Module.firstFrameAt, in
-// milliseconds since the page was opened); later calls cost nothing.
+// Each call notes the game's clock (Module.gameSeconds); the first also the time of the page's
+// first drawn frame (Module.firstFrameAt, in milliseconds since the page was opened) and hands
+// it to the page (Module.onFirstFrame: the loading picture goes).
 void notePageFrameShown();
 // How many frames of a scripted run pass for each one the page shows (Module.framesPerDraw,
 // web/driver.js; 1 by default): a test plays faster, its screenshots and printed lines the same.

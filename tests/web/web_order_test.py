@@ -104,12 +104,21 @@ def console_text(event):
     return " ".join(str(a.get("value", a.get("description", ""))) for a in event["params"]["args"])
 
 
+def script_url(base, script_text, frames_per_draw):
+    """The page's address that plays `script_text` at the test's size."""
+    data = "data:text/plain," + urllib.parse.quote(script_text)
+    return (f"{base}/trinketta.html?arg=--size&arg={SIZE[0]}x{SIZE[1]}&frames-per-draw={frames_per_draw}&script="
+            + urllib.parse.quote(data, safe=""))
+
+
 def play_in_page(browser, base, script_text, timeout, frames_per_draw):
     """Runs the script in the page; answers (status, printed lines, warning lines)."""
-    data = "data:text/plain," + urllib.parse.quote(script_text)
-    url = (f"{base}/trinketta.html?arg=--size&arg={SIZE[0]}x{SIZE[1]}&frames-per-draw={frames_per_draw}&script="
-           + urllib.parse.quote(data, safe=""))
-    browser.page("Page.navigate", {"url": url})
+    browser.page("Page.navigate", {"url": script_url(base, script_text, frames_per_draw)})
+    return play_in_page_events(browser, timeout)
+
+
+def play_in_page_events(browser, timeout):
+    """Follows a script's run in the page until it ends; answers (status, printed lines, warning lines)."""
     printed, warnings = [], []
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:

@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Finishes the web build after the link: the loading picture and the icons from the resource
+build, the web app manifest, the service worker with this build's version and files, and a
+gzip and a brotli copy beside each file the page fetches (served with Content-Encoding by
+tools/web/serve.py, or by any static host set up as docs/web.md says).
+
+    tools/web/finish_build.py BUILD_DIR RESOURCES_DIR SERVICE_WORKER_TEMPLATE
+
+Each compressed copy is made again only when its file changed, so a build that changed nothing
+returns at once."""
+import gzip
+import hashlib
+import json
+import os
+import shutil
+import sys
+
+try:
+    import brotli
+except ImportError:  # Debian's python3-brotli (tools/packages/web.txt)
+    brotli = None
+
+# What the page fetches, in the order it needs them; all are kept for offline play.
+GAME_FILES = ["trinketta.html", "trinketta.js", "trinketta.worker.js", "trinketta.wasm", "trinketta.data"]
+PAGE_FILES = ["trinketta.webmanifest", "loading.png", "icon-128.png", "icon-512.png"]
+# Copied from the resource build: (in the resources, in the build).
+PICTURES = [("loader/loading.png", "loading.png"),
+            ("icons/hicolor/128x128/apps/trinketta.png", "icon-128.png"),
+            ("icons/hicolor/512x512/apps/trinketta.png", "icon-512.png")]
+COMPRESSED = {".html", ".js", ".wasm", ".data", ".webmanifest"}  # PNG is compressed already
+
+MANIFEST = {
+    "name": "Trinketta",
+    "short_name": "Trinketta",
+    "description": "A jewellery shop: make necklaces, earrings, bracelets, rings and brooches for your customers.",
+    "start_url": "trinketta.html",
+    "scope": "./",
+    "display": "fullscreen",
+    "orientation": "landscape",
+    "background_color": "#3a2340",
+    "theme_color": "#3a2340",
+    "icons": [{"src": "icon-128.png", "sizes": "128x128", "type": "image/png"},
+              {"src": "icon-512.png", "sizes": "512x512", "type": "image/png", "purpose": "any maskable"}],
+}
+
+
+def write_if_changed(path, data):
+    if os.path.exists(path):
+        with open(path, "rb") as f:
+            if f.read() == data:
+                return
+    with open(path + ".new", "wb") as f:
+        f.write(data)
+    os.replace(path + ".new", path)
+
+
+def compress(path):
+    """path.gz and path.br beside it, when path is newer than them."""
+    stamp = os.path.getmtime(path)
+    wanted = [(".gz", lambda d: gzip.compress(d, 9, mtime=0))]
+    if brotli is not None:
+        wanted.append((".br", lambda d: brotli.compress(d, quality=11 if len(d) < (4 << 20) else 9)))
+    data = None
+    for suffix, packer in wanted:
+        out = path + suffix
+        if os.path.exists(out) and os.path.getmtime(out) >= stamp:
+            continue
+        if data is None:
+            with open(path, "rb") as f:
+                data = f.read()
+        write_if_changed(out, packer(data))
+        os.utime(out, (stamp, stamp))
+
+
+def main():
+    build, resources, template = sys.argv[1:4]
+    for source, name in PICTURES:
+        src, dst = os.path.join(resources, source), os.path.join(build, name)
+        if not os.path.exists(dst) or os.path.getmtime(dst) < os.path.getmtime(src):
+            shutil.copyfile(src, dst)
+    write_if_changed(os.path.join(build, "trinketta.webmanifest"),
+                     (json.dumps(MANIFEST, indent=2, ensure_ascii=False) + "\n").encode())
+
+    files = [f for f in GAME_FILES + PAGE_FILES if os.path.exists(os.path.join(build, f))]
+    version = hashlib.sha256()
+    for name in files:
+        with open(os.path.join(build, name), "rb") as f:
+            version.update(name.encode() + b"\0" + hashlib.sha256(f.read()).digest())
+    with open(template, encoding="utf-8") as f:
+        worker = f.read()
+    worker = worker.replace("@VERSION@", version.hexdigest()[:16]).replace("@FILES@", json.dumps(files))
+    write_if_changed(os.path.join(build, "trinketta-sw.js"), worker.encode())
+
+    for name in files + ["trinketta-sw.js"]:
+        if os.path.splitext(name)[1] in COMPRESSED:
+            compress(os.path.join(build, name))
+    if brotli is None:
+        print("web build: no brotli module (python3-brotli); only gzip copies were made")
+
+
+if __name__ == "__main__":
+    main()

@@ -70,8 +70,45 @@ void HomeView::addServiceButtons() {
         RefPtr<Node> button = entry.create();
         if (!button) continue;
         addChild(button.get(), 0);
-        if (entry.clearsCutOut) button->setPositionX(button->getPositionX() + cutOut);
+        if (entry.clearsCutOut) {
+            button->setPositionX(button->getPositionX() + cutOut);
+            keepOwnerClearOf(button.get());
+        }
     }
+}
+
+namespace {
+
+// The world box of the pictures under `node`, shown now or once the column has come in
+// (its plain nodes span whole layouts).
+void shownBox(const Node* node, Rect& box, bool& any) {
+    Rect mine = node->getWorldBoundingBox();
+    if (dynamic_cast<const Sprite*>(node) && mine.size.width > 0 && mine.size.height > 0) {
+        box = any ? box.unionWith(mine) : mine;
+        any = true;
+    }
+    for (const auto& child : node->getChildren()) shownBox(child.get(), box, any);
+}
+
+// Room kept between the owner and the column of promoted games, in design units.
+constexpr float kOwnerGap = 8;
+
+}  // namespace
+
+// On a narrow screen (4:3) the layout reaches the left edge, where the more-games column hangs
+// its promoted games: the owner steps right until her raised hand is clear of them.
+void HomeView::keepOwnerClearOf(Node* column) {
+    Node* owner = layoutChild(UINode, "nv");
+    Node* body = layoutChild(UINode, "nv", "shen");
+    if (!owner || !body || !owner->getParent()) return;
+    Rect columnBox;
+    bool any = false;
+    shownBox(column, columnBox, any);
+    Rect bodyBox = body->getWorldBoundingBox();
+    if (!any || !columnBox.intersectsRect(bodyBox)) return;
+    float scale = ScreenManager::getInstance()->getScreenNodeScaleX(owner->getParent());
+    float step = columnBox.maxX() - bodyBox.minX() + kOwnerGap * scale;
+    owner->setPositionX(owner->getPositionX() + step / (scale > 0 ? scale : 1));
 }
 
 bool HomeView::onTouchBegan(Touch* touch, Event*) {

@@ -14,4 +14,5 @@ public:
 
 private:
     void addServiceButtons();
+    void keepOwnerClearOf(eng::Node* column);
 };

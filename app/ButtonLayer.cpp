@@ -84,6 +84,7 @@ std::vector<RefPtr<BarMenuItem>> ButtonLayer::buildButtons() {
         {"mainbtn_save", &ButtonLayer::save_, &ButtonLayer::onSave},
         {"mainbtn_common", &ButtonLayer::common_, &ButtonLayer::onCommon},
         {"mainbtn_map", &ButtonLayer::shop_, &ButtonLayer::onMap},
+        {"mainbtn_album", &ButtonLayer::album_, &ButtonLayer::onAlbum},
     };
     // clang-format on
     std::vector<RefPtr<BarMenuItem>> made;
@@ -102,7 +103,7 @@ void ButtonLayer::placeMenus() {
     Size win = Director::getInstance()->getWinSize();
 
     RefPtr<BarMenu> settings =
-        BarMenu::create({home_, musicOn_, musicOff_, save_, common_, shop_, settingsOpen_, settingsClose_});
+        BarMenu::create({home_, album_, musicOn_, musicOff_, save_, common_, shop_, settingsOpen_, settingsClose_});
     settings->setName("settings_menu");
     addChild(settings.get());
     settingsMenu_ = settings.get();

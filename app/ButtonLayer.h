@@ -17,6 +17,8 @@ class BarMenuItem;
 // Makes the bar's promotion button (null until the promotion code provides one).
 using MoreGamesButtonFactory = eng::RefPtr<eng::Node> (*)();
 void setMoreGamesButtonFactory(MoreGamesButtonFactory factory);
+// What the fan's album button opens (the story's album book; nothing until plugged in).
+void setAlbumOpener(void (*open)());
 
 class ButtonLayer : public eng::Layer {
 public:
@@ -41,6 +43,8 @@ public:
     virtual void onSave(eng::Node* item);
     virtual void onCommon(eng::Node* item);
     virtual void onMap(eng::Node* item);
+    // Opens the album over the scene.
+    virtual void onAlbum(eng::Node* item);
 
     // While held (the photo moment), the buttons that would leave the scene or
     // open a second screenshot card (home, shop, screenshot) do nothing when
@@ -94,6 +98,7 @@ private:
     BarMenuItem* save_ = nullptr;
     BarMenuItem* common_ = nullptr;
     BarMenuItem* shop_ = nullptr;
+    BarMenuItem* album_ = nullptr;
     eng::Node* moreGames_ = nullptr;
     BarMenu* settingsMenu_ = nullptr;
     BarMenu* nextMenu_ = nullptr;

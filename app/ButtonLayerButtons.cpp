@@ -11,6 +11,12 @@
 
 using namespace eng;
 
+namespace {
+void (*g_albumOpener)() = nullptr;
+}  // namespace
+
+void setAlbumOpener(void (*open)()) { g_albumOpener = open; }
+
 void ButtonLayer::click(Node* item) {
     if (item) SoundManager::getInstance()->playEffect("click_btn.mp3");
 }
@@ -30,6 +36,13 @@ void ButtonLayer::onHome(Node* item) {
     click(item);
     onSetOff(nullptr);
     ScreenManager::getInstance()->changeScene(SCENE_HOME, true);
+}
+
+void ButtonLayer::onAlbum(Node* item) {
+    click(item);
+    onSetOff(nullptr);
+    if (g_albumOpener) g_albumOpener();
+    pop(album_);
 }
 
 void ButtonLayer::onMap(Node* item) {

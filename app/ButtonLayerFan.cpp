@@ -42,6 +42,7 @@ RefPtr<Action> fanMove(Vec2 to, float tilt, bool open, bool hideAfter) {
 std::vector<ButtonLayer::FanSlot> ButtonLayer::fanSlots() const {
     return {
         {home_, {1, 0}, {0, 0}, 60, FanSlot::Always, true},
+        {album_, {2, 0}, {0, 0}, 60, FanSlot::Always, true},
         {musicOn_, {0, -1}, {0, 0}, -60, FanSlot::WhileSoundOn, true},
         {musicOff_, {0, -1}, {0, 0}, -60, FanSlot::WhileSoundOff, true},
         {save_, {0, -2}, {0, 0}, -60, FanSlot::Always, true},

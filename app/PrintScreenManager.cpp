@@ -55,7 +55,7 @@ void PrintScreenManager::beginSavePrintScreen() {
                 return;
             }
             // The photo of the piece on its way goes into the album with it.
-            if (action == PRINTSCREEN_SAVE) Album::getInstance()->notePhoto(*path);
+            if (action == PRINTSCREEN_SAVE) Album::getInstance()->notePhoto();
         }
     }
     saved = true;

@@ -23,6 +23,7 @@
 #include "promotion/TuiChuView.h"
 #include "state/DataManager.h"
 #include "state/LanguageManager.h"
+#include "story/AlbumButton.h"
 #include "story/PingFenView.h"
 #include "story/QueDingView.h"
 #include "story/RecommendedApps.h"
@@ -82,6 +83,7 @@ void wireSubsystems() {
     });
     setExitDialogFactory(TuiChuView::create);
     setMoreGamesButtonFactory(MoreGamesBtnView::create);
+    setAlbumOpener(openAlbumFromBar);
     setTitleButtonMaker(kTitleSlotMoreGames, MoreGamesView::create);
     setConfirmationOpener([](eng::Node* piece) { QueDingView::addToRootScene(piece); });
     setRatingPromptOpener(PingFenView::open);

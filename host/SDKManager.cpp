@@ -135,26 +135,27 @@ LinkGate& linkGate() {
     return gate;
 }
 
-void throughTheGate(std::function<void()> leave) {
+}  // namespace
+
+void throughLinkGate(std::function<void()> leave) {
     if (linkGate())
         linkGate()(std::move(leave));
     else
         leave();
 }
-}  // namespace
 
 void setLinkGate(LinkGate gate) { linkGate() = std::move(gate); }
 
 void SDKManager::onApp(const std::string& link) {
-    throughTheGate([link] { HostBridge::callWithText("onApp", link); });
+    throughLinkGate([link] { HostBridge::callWithText("onApp", link); });
 }
 
 void SDKManager::onCommon() {
-    throughTheGate([] { HostBridge::callVoid("onCommon"); });
+    throughLinkGate([] { HostBridge::callVoid("onCommon"); });
 }
 
 void SDKManager::showCommon() {
-    throughTheGate([] { HostBridge::callVoid("showCommon"); });
+    throughLinkGate([] { HostBridge::callVoid("showCommon"); });
 }
 
 std::optional<std::string> SDKManager::getSDPictures() { return HostBridge::callText("getSDPictures"); }

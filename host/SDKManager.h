@@ -20,6 +20,8 @@ void setPolicyWindowFactory(PolicyWindowFactory factory);
 // `leave` only when a grown-up has passed it. None set: links leave at once.
 using LinkGate = std::function<void(std::function<void()> leave)>;
 void setLinkGate(LinkGate gate);
+// Runs `leave` once the gate lets the player through (at once without a gate).
+void throughLinkGate(std::function<void()> leave);
 
 // Where the banner meets the game's screens. The application frame sits above
 // the host bridge, so the top wires it in at launch; unset, no screen wants a

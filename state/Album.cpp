@@ -121,7 +121,7 @@ void Album::reload() {
     loaded_ = false;
     writeFailureReported_ = false;
     staged_ = StagedPiece();
-    photo_.clear();
+    photo_ = false;
 }
 
 const std::vector<AlbumPiece>& Album::pieces() {
@@ -140,7 +140,7 @@ void Album::load() {
     std::string dir = folder();
     if (loaded_ && dir == loadedFrom_) return;
     StagedPiece staged = std::move(staged_);
-    std::string photo = photo_;
+    bool photo = photo_;
     reload();
     staged_ = std::move(staged);
     photo_ = photo;
@@ -251,7 +251,7 @@ bool Album::keepStaged(int customer, const std::array<int, 3>& box) {
     piece.decorations = staged.decorations;
     piece.box = box;
     piece.photo = photo_;
-    photo_.clear();
+    photo_ = false;
     return add(std::move(piece), staged.picture);
 }
 

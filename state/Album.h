@@ -42,8 +42,9 @@ public:
     // The workshop's save hands the finished piece here; delivery keeps it.
     void stage(StagedPiece piece) { staged_ = std::move(piece); }
     bool hasStaged() const { return !staged_.picture.empty(); }
-    // Where the player saved a photo of the piece on its way.
-    void notePhoto(const std::string& path) { photo_ = path; }
+    // The player saved a photo of the piece on its way. Only that she did is kept:
+    // the picture's file name stays out of the album, whose pictures may be sent.
+    void notePhoto() { photo_ = true; }
     // Adds the staged piece with who got it and in which box; false when nothing was staged or it could not be kept.
     bool keepStaged(int customer, const std::array<int, 3>& box);
 
@@ -77,5 +78,5 @@ private:
     std::string loadedFrom_;
     bool writeFailureReported_ = false;
     StagedPiece staged_;
-    std::string photo_;
+    bool photo_ = false;
 };

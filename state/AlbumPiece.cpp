@@ -53,7 +53,7 @@ std::string albumPieceToJson(const AlbumPiece& piece) {
     out.Key("date");
     out.String(piece.date.c_str(), static_cast<rapidjson::SizeType>(piece.date.size()));
     out.Key("photo");
-    out.String(piece.photo.c_str(), static_cast<rapidjson::SizeType>(piece.photo.size()));
+    out.Bool(piece.photo);
     out.EndObject();
     return {buffer.GetString(), buffer.GetSize()};
 }
@@ -80,7 +80,7 @@ bool albumPieceFromJson(const std::string& text, AlbumPiece& piece) {
             if (it->value[i].IsInt()) read.box[i] = it->value[i].GetInt();
     }
     read.date = textOf(doc, "date");
-    read.photo = textOf(doc, "photo");
+    if (auto it = doc.FindMember("photo"); it != doc.MemberEnd() && it->value.IsBool()) read.photo = it->value.GetBool();
     piece = std::move(read);
     return true;
 }

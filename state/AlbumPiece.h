@@ -17,7 +17,7 @@ struct AlbumPiece {
     int decorations = 0;  // decorations put on it
     std::array<int, 3> box{};  // the gift box, its pattern, its bow
     std::string date;          // the day it was handed over, YYYY-MM-DD
-    std::string photo;         // where the player saved its photo, "" when she did not
+    bool photo = false;        // the player saved its photo
 
     bool operator==(const AlbumPiece&) const = default;
 };

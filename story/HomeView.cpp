@@ -11,6 +11,7 @@
 #include "kit/ParManager.h"
 #include "state/LanguageManager.h"
 #include "state/SoundManager.h"
+#include "story/AlbumButton.h"
 #include "story/Eyes.h"
 #include "story/LanguageViews.h"
 #include "story/KeFuView.h"
@@ -51,6 +52,7 @@ const ServiceButton kServiceButtons[] = {
     {slotButton<kTitleSlotPolicy>, false},
     {makeButton<RateUsView>, false},
     {makeButton<LanguagePaoPaoView>, false},
+    {makeButton<AlbumBtnView>, true},
 };
 
 }  // namespace

@@ -14,8 +14,8 @@
 class MonkeyTest : public ResourceCopyTest {};
 
 TEST_F(MonkeyTest, ASeededRunVisitsTheGameAndRepeatsExactly) {
-    // A seed whose player finds the way out of the title's full-screen more-games panel in time.
-    const std::string script = "monkey 2 2500 600\n";
+    // A seed whose player gets from the title through the story and the hall into the first workshop in time.
+    const std::string script = "monkey 5 2500 600\n";
     ShellRun first = play(script), second = play(script);
     ASSERT_EQ(first.status, 0) << first.output;
     for (const char* place : {"scene=4", "scene=5", "scene=6 step="})  // story, shop hall, necklace workshop

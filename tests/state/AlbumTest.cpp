@@ -81,7 +81,7 @@ TEST_F(AlbumTest, KeepsPiecesInOrderWithTheirChoicesAcrossARestart) {
 
 TEST_F(AlbumTest, TheStagedPieceIsKeptAtDeliveryWithItsPhoto) {
     EXPECT_FALSE(album()->keepStaged(1, {1, 1, 1})) << "nothing was staged";
-    album()->notePhoto("/pictures/trinketta-1.png");
+    album()->notePhoto();
     album()->stage({.kind = 4, .choices = {{"shape", 7}}, .decorations = 5, .picture = tinyPicture(3)});
     ASSERT_TRUE(album()->keepStaged(4, {2, 3, 4}));
     EXPECT_FALSE(album()->hasStaged());
@@ -90,7 +90,7 @@ TEST_F(AlbumTest, TheStagedPieceIsKeptAtDeliveryWithItsPhoto) {
     EXPECT_EQ(kept[0].kind, 4);
     EXPECT_EQ(kept[0].customer, 4);
     EXPECT_EQ(kept[0].decorations, 5);
-    EXPECT_EQ(kept[0].photo, "/pictures/trinketta-1.png");
+    EXPECT_TRUE(kept[0].photo);
     EXPECT_EQ(kept[0].box, (std::array<int, 3>{2, 3, 4}));
 }
 

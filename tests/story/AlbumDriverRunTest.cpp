@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "support/GameScript.h"
 
@@ -33,10 +32,7 @@ TEST(AlbumDriverRun, ThreeOrdersAreKeptInOrderAndFoundAfterARestart) {
     expectInOrder(first, kThreePieces);
 
     // Launched again on the same data folder: the album is read back at launch.
-    std::ofstream(folder / "again.txt") << "print album\n";
-    ShellRun second = runShell("cd " + quoted(folder) + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
-                               quoted(TRINKETTA_BINARY) + " --headless --resources " + quoted(TRINKETTA_RESOURCES) +
-                               " --data-dir data --script again.txt");
+    ShellRun second = playScriptOnData("print album\n", folder);
     ASSERT_EQ(second.status, 0) << second.output;
     expectInOrder(second, kThreePieces);
     fs::remove_all(folder);

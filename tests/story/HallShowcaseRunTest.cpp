@@ -9,8 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/storage/UserDefault.h"
-#include "state/Album.h"
+#include "support/AlbumData.h"
 #include "support/GameScript.h"
 
 namespace fs = std::filesystem;
@@ -22,21 +21,6 @@ struct Case {
     std::vector<std::string> tree;  // what `print tree guitai` shows, in order
     const char* absent;             // a line that must not show
 };
-
-void keepPieces(const fs::path& data, int count) {
-    eng::UserDefault::setDataDirectory(data.string());
-    Album::getInstance()->reload();
-    eng::Image picture(40, 30);
-    picture.pixels().assign(picture.pixels().size(), 200);
-    for (int i = 0; i < count; ++i) {
-        AlbumPiece piece;
-        piece.kind = i % 5 + 1;
-        piece.customer = i % 5 + 1;
-        ASSERT_TRUE(Album::getInstance()->add(piece, picture));
-    }
-    eng::UserDefault::setDataDirectory("");
-    Album::getInstance()->reload();
-}
 
 }  // namespace
 
@@ -55,11 +39,8 @@ TEST(HallShowcaseRun, TheGlassCaseShowsTheLatestThreePieces) {
         SCOPED_TRACE(std::to_string(c.pieces) + " pieces");
         fs::remove_all(folder);
         fs::create_directories(folder);
-        keepPieces(folder / "data", c.pieces);
-        std::ofstream(folder / "script.txt") << scriptText("to_the_hall.txt") << "\nprint tree guitai\n";
-        ShellRun run = runShell("cd " + quoted(folder) + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
-                                quoted(TRINKETTA_BINARY) + " --headless --resources " + quoted(TRINKETTA_RESOURCES) +
-                                " --data-dir data --script script.txt");
+        makeAlbumData(folder / "data", c.pieces, 0);
+        ShellRun run = playScriptOnData(scriptText("to_the_hall.txt") + "\nprint tree guitai\n", folder);
         ASSERT_EQ(run.status, 0) << run.output;
         expectInOrder(run, c.tree);
         EXPECT_EQ(run.output.find(c.absent), std::string::npos) << run.output;

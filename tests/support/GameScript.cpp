@@ -24,9 +24,13 @@ std::string scriptBefore(const std::string& before, const std::string& script) {
 }
 
 ShellRun playScript(const std::string& script, const fs::path& folder, const std::string& options) {
+    fs::remove_all(folder / "data");
+    return playScriptOnData(script, folder, options);
+}
+
+ShellRun playScriptOnData(const std::string& script, const fs::path& folder, const std::string& options) {
     fs::create_directories(folder);
     std::ofstream(folder / "script.txt") << script;
-    fs::remove_all(folder / "data");
     return runShell("cd " + quoted(folder) + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
                     quoted(TRINKETTA_BINARY) + " --headless --resources " + quoted(TRINKETTA_RESOURCES) +
                     " --data-dir data --script script.txt " + options);

@@ -18,3 +18,6 @@ std::string scriptBefore(const std::string& before, const std::string& script = 
 // Runs `script` in `folder` (made when missing), where screenshots land too;
 // `options` go to the game as they stand ("--size 2048x1536").
 ShellRun playScript(const std::string& script, const std::filesystem::path& folder, const std::string& options = "");
+// The same on the data folder `folder`/data as it stands (a returning player, a second launch).
+ShellRun playScriptOnData(const std::string& script, const std::filesystem::path& folder,
+                          const std::string& options = "");

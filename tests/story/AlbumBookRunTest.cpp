@@ -1,0 +1,129 @@
+// The real game, headless, on a data folder holding an album: the book pages
+// by its arrows and by swipes (the other way round in Arabic), a piece leaves
+// only after the question is answered yes, an empty album leads to the shop
+// hall, and the words of a piece show in Arabic and Japanese.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "state/LanguageManager.h"
+#include "support/AlbumData.h"
+#include "support/GameScript.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class AlbumBookRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("trinketta_album_book_" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    void makeData(int count, int language) { makeAlbumData(folder / "data", count, language); }
+    // From the logo to the title, then `lines`.
+    ShellRun play(const std::string& lines) { return playScriptOnData("wait 6\n" + lines, folder); }
+    fs::path folder;
+};
+
+struct Turn {
+    const char* action;  // driver lines
+    int page;            // the page shown after them
+};
+
+// A swipe across the book's middle (1280 x 720 window), and one too short or too steep to turn.
+constexpr const char* kPullLeft = "drag 900 360 500 360";
+constexpr const char* kPullRight = "drag 500 360 900 360";
+constexpr const char* kTooShort = "drag 640 360 600 360";
+constexpr const char* kTooSteep = "drag 640 500 560 200";
+
+void expectTurns(const ShellRun& run, const std::vector<Turn>& turns) {
+    std::vector<std::string> pages = {"album book page=1/3"};
+    for (const Turn& t : turns) pages.push_back("album book page=" + std::to_string(t.page) + "/3");
+    expectInOrder(run, pages);
+}
+
+std::string scriptOf(const std::vector<Turn>& turns) {
+    std::string lines = "album open\nwait 0.6\nprint album\n";
+    for (const Turn& t : turns) lines += std::string(t.action) + "\nwait 0.1\nprint album\necho turned\n";
+    return lines;
+}
+
+}  // namespace
+
+TEST_F(AlbumBookRun, PagesTurnByArrowsAndSwipesTheOtherWayInArabic) {
+    struct Case {
+        int language;
+        std::vector<Turn> turns;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {LANGUAGE_YINGYU, {{"tap-node book/right", 2}, {kPullLeft, 3}, {kPullLeft, 3}, {kPullRight, 2},
+                           {"tap-node book/left", 1}, {kPullRight, 1}, {kTooShort, 1}, {kTooSteep, 1}}},
+        {LANGUAGE_ALABOYU, {{"tap-node book/left", 2}, {kPullRight, 3}, {kPullLeft, 2}, {"tap-node book/right", 1},
+                            {kPullLeft, 1}, {kPullRight, 2}}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE("language " + std::to_string(c.language));
+        makeData(13, c.language);
+        ShellRun run = play(scriptOf(c.turns));
+        ASSERT_EQ(run.status, 0) << run.output;
+        expectTurns(run, c.turns);
+        fs::remove_all(folder / "data");
+    }
+}
+
+TEST_F(AlbumBookRun, APieceLeavesOnlyAfterTheQuestionIsAnsweredYes) {
+    makeData(2, LANGUAGE_YINGYU);
+    ShellRun run = play(
+        "album open\nwait 0.6\nalbum piece 1\nwait 0.6\ntap-node big/remove\nprint album\n"
+        "tap-node queren/question/no\nprint album\necho kept\n"
+        "tap-node big/remove\ntap-node queren/question/yes\nwait 1\nprint album\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    expectInOrder(run, {"album count=2", "album book page=1/1 piece=2 asking=1", "album count=2",
+                        "album book page=1/1 piece=2\n", "kept", "album count=1", "album 1 kind=1 ",
+                        "album book page=1/1\n"});
+    EXPECT_FALSE(fs::exists(folder / "data" / "album" / "piece-2.png"));
+    EXPECT_TRUE(fs::exists(folder / "data" / "album" / "piece-1.png"));
+}
+
+TEST_F(AlbumBookRun, AnEmptyAlbumLeadsToTheShopHall) {
+    makeData(0, LANGUAGE_YINGYU);
+    ShellRun run = play("album open\nwait 0.6\nprint node book/empty\nprint node book/right\n"
+                        "tap-node book/empty/go\nwait 3\nprint state\nprint exists book\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    expectInOrder(run, {"node book/empty visible=1 shown=1", "node book/right visible=0", "state scene=5 ",
+                        "exists book 0"});
+}
+
+TEST_F(AlbumBookRun, APieceIsToldInArabicAndJapanese) {
+    struct Case {
+        int language;
+        std::vector<std::string> texts;  // what the large view's labels say
+    };
+    // clang-format off
+    const Case cases[] = {
+        {LANGUAGE_ALABOYU, {"أقراط", "صُنعت لـالجدة روز", "القالب: 2", "علبة الهدية: 1 · 2 · 3"}},
+        {LANGUAGE_RIYU, {"イヤリング", "ローズおばあちゃんさんのために", "型: 2", "ギフトボックス: 1 · 2 · 3"}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE("language " + std::to_string(c.language));
+        makeData(2, c.language);
+        ShellRun run = play("album open\nwait 0.6\nalbum piece 1\nwait 0.6\ndump piece.json\n");
+        ASSERT_EQ(run.status, 0) << run.output;
+        std::ifstream in(folder / "piece.json");
+        std::string dump((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (const std::string& text : c.texts) EXPECT_NE(dump.find(text), std::string::npos) << text;
+        fs::remove_all(folder / "data");
+    }
+}

@@ -1,23 +1,30 @@
 #include "engine/network/CurlTransfer.h"
 
+#include "engine/network/CurlLibrary.h"
+
 namespace eng {
+
+namespace {
+const CurlLibrary& curl() { return *CurlLibrary::get(); }
+}  // namespace
 
 CurlTransfer::CurlTransfer(uint64_t id, std::string url, std::string tag, const HttpLimits& limits,
                            double timeoutSeconds)
     : id_(id), url_(std::move(url)), tag_(std::move(tag)), body_(limits.maxBodyBytes) {
-    handle_ = curl_easy_init();
+    // Transfers are made only by a worker that opened the library (HttpWorker::start).
+    handle_ = curl().easy_init();
     if (!handle_) {
         setupError_ = "cannot start a transfer";
         return;
     }
     if (!configure(limits, timeoutSeconds)) {
-        curl_easy_cleanup(handle_);
+        curl().easy_cleanup(handle_);
         handle_ = nullptr;
     }
 }
 
 CurlTransfer::~CurlTransfer() {
-    if (handle_) curl_easy_cleanup(handle_);
+    if (handle_) curl().easy_cleanup(handle_);
 }
 
 bool CurlTransfer::configure(const HttpLimits& limits, double timeoutSeconds) {
@@ -25,7 +32,7 @@ bool CurlTransfer::configure(const HttpLimits& limits, double timeoutSeconds) {
     long maxRedirects = redirectsAllowed(limits);
     CURLcode rc = CURLE_OK;
     auto set = [&](CURLoption option, auto value) {
-        if (rc == CURLE_OK) rc = curl_easy_setopt(handle_, option, value);
+        if (rc == CURLE_OK) rc = curl().easy_setopt(handle_, option, value);
     };
     set(CURLOPT_URL, url_.c_str());
     set(CURLOPT_HTTPGET, 1L);
@@ -52,7 +59,7 @@ bool CurlTransfer::configure(const HttpLimits& limits, double timeoutSeconds) {
     set(CURLOPT_SSL_VERIFYHOST, 2L);
     if (!limits.caFile.empty()) set(CURLOPT_CAINFO, limits.caFile.c_str());
     if (rc != CURLE_OK) {
-        setupError_ = curl_easy_strerror(rc);
+        setupError_ = curl().easy_strerror(rc);
         return false;
     }
     return true;
@@ -66,10 +73,10 @@ size_t CurlTransfer::onBody(char* data, size_t size, size_t count, void* self) {
 
 HttpResponse CurlTransfer::finish(CURLcode result) {
     long code = 0;
-    if (handle_) curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &code);
+    if (handle_) curl().easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &code);
     if (result == CURLE_FILESIZE_EXCEEDED) body_.refuse();
     std::string error;
-    if (result != CURLE_OK) error = errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(result);
+    if (result != CURLE_OK) error = errorBuffer_[0] ? errorBuffer_ : curl().easy_strerror(result);
     return finishedAnswer(url_, tag_, static_cast<int>(code), std::move(body_), error);
 }
 

@@ -4,18 +4,28 @@
 
 #include <system_error>
 
+#include "engine/network/CurlLibrary.h"
 #include "engine/network/CurlTransfer.h"
 
 namespace eng {
 
 namespace {
 CURLM* multiOf(void* p) { return static_cast<CURLM*>(p); }
+// Opened by start(), before any worker exists.
+const CurlLibrary& curl() { return *CurlLibrary::get(); }
 }  // namespace
 
-bool HttpWorker::startTransferLibrary() { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }
+bool HttpWorker::startTransferLibrary() {
+    const CurlLibrary* library = CurlLibrary::get();
+    return library && library->global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+}
 
 std::unique_ptr<HttpWorker> HttpWorker::start(Deliver deliver, std::string& error) {
-    CURLM* multi = curl_multi_init();
+    if (!CurlLibrary::get()) {
+        error = "no network library";
+        return nullptr;
+    }
+    CURLM* multi = curl().multi_init();
     if (!multi) {
         error = "cannot start the network worker";
         return nullptr;
@@ -37,9 +47,9 @@ HttpWorker::~HttpWorker() {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
     }
-    curl_multi_wakeup(multiOf(multi_));
+    curl().multi_wakeup(multiOf(multi_));
     if (thread_.joinable()) thread_.join();
-    curl_multi_cleanup(multiOf(multi_));
+    curl().multi_cleanup(multiOf(multi_));
 }
 
 void HttpWorker::enqueue(uint64_t id, std::string url, std::string tag, const HttpLimits& limits,
@@ -48,7 +58,7 @@ void HttpWorker::enqueue(uint64_t id, std::string url, std::string tag, const Ht
         std::lock_guard<std::mutex> lock(mutex_);
         waiting_.push_back(Job{id, std::move(url), std::move(tag), limits, timeoutSeconds});
     }
-    curl_multi_wakeup(multiOf(multi_));
+    curl().multi_wakeup(multiOf(multi_));
 }
 
 void HttpWorker::run() {
@@ -59,12 +69,12 @@ void HttpWorker::run() {
         }
         startWaitingJobs();
         int stillRunning = 0;
-        curl_multi_perform(multiOf(multi_), &stillRunning);
+        curl().multi_perform(multiOf(multi_), &stillRunning);
         collectFinished();
         // Wakes for socket activity, curl's own timers, or enqueue()/shutdown.
-        curl_multi_poll(multiOf(multi_), nullptr, 0, 1000, nullptr);
+        curl().multi_poll(multiOf(multi_), nullptr, 0, 1000, nullptr);
     }
-    for (auto& [id, transfer] : running_) curl_multi_remove_handle(multiOf(multi_), transfer->handle());
+    for (auto& [id, transfer] : running_) curl().multi_remove_handle(multiOf(multi_), transfer->handle());
     running_.clear();
 }
 
@@ -79,12 +89,12 @@ void HttpWorker::startWaitingJobs() {
         }
         auto transfer = std::make_unique<CurlTransfer>(job.id, job.url, job.tag, job.limits, job.timeoutSeconds);
         CURLMcode rc =
-            transfer->handle() ? curl_multi_add_handle(multiOf(multi_), transfer->handle()) : CURLM_BAD_EASY_HANDLE;
+            transfer->handle() ? curl().multi_add_handle(multiOf(multi_), transfer->handle()) : CURLM_BAD_EASY_HANDLE;
         if (rc != CURLM_OK) {
             HttpResponse failed;
             failed.tag = job.tag;
             failed.url = job.url;
-            failed.errorText = transfer->handle() ? curl_multi_strerror(rc) : transfer->setupError();
+            failed.errorText = transfer->handle() ? curl().multi_strerror(rc) : transfer->setupError();
             deliver_(job.id, std::move(failed));
             continue;
         }
@@ -94,13 +104,13 @@ void HttpWorker::startWaitingJobs() {
 
 void HttpWorker::collectFinished() {
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multiOf(multi_), &left)) {
+    while (CURLMsg* msg = curl().multi_info_read(multiOf(multi_), &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         CURL* easy = msg->easy_handle;
         CURLcode result = msg->data.result;  // msg dies with remove_handle below
         CurlTransfer* transfer = nullptr;
-        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &transfer);
-        curl_multi_remove_handle(multiOf(multi_), easy);
+        curl().easy_getinfo(easy, CURLINFO_PRIVATE, &transfer);
+        curl().multi_remove_handle(multiOf(multi_), easy);
         if (!transfer) continue;
         uint64_t id = transfer->id();
         HttpResponse response = transfer->finish(result);

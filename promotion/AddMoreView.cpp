@@ -11,6 +11,7 @@
 #include "engine/text/Label.h"
 #include "host/SDKManager.h"
 #include "promotion/PromotedSlot.h"
+#include "promotion/ShownName.h"
 
 using namespace eng;
 
@@ -119,7 +120,9 @@ void AddMoreView::addIcon(int index, int pick) {
     promoted::addIconSprite(slot, icon, s.width / static_cast<float>(icon.width() + 1),
                             s.height / static_cast<float>(icon.height() + 1));
     slot->removeChildByName(promoted::kSpinnerName);
-    if (auto* name = dynamic_cast<Label*>(getNameOf(index))) name->setString(promoted::shortName(app.app_name));
+    // Its own rule keeps the name short; the server's controls still go.
+    if (auto* name = dynamic_cast<Label*>(getNameOf(index)))
+        name->setString(promoted::shortName(promoted::withoutControls(app.app_name)));
     slot->setName(app.app_name);
     if (index == kSlots - 1)
         startWobbling();

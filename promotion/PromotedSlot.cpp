@@ -7,6 +7,7 @@
 #include "engine/actions/Interval.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Label.h"
+#include "promotion/ShownName.h"
 
 using namespace eng;
 
@@ -22,8 +23,8 @@ RefPtr<Sprite> makeSpinner() {
 void labelSlot(Node* slot, const APP_TYPE& app) {
     if (!slot) return;
     slot->setColor(Color3B{255, 255, 255});
-    if (auto* name = dynamic_cast<Label*>(slot->getChildByName("name"))) name->setString(app.app_name);
-    slot->setName(app.app_name);
+    showFittedName(dynamic_cast<Label*>(slot->getChildByName("name")), app.app_name, slot);
+    slot->setName(app.app_name);  // the whole name: taps find the app by it
 }
 
 Sprite* addIconSprite(Node* slot, Texture& icon) {

@@ -44,6 +44,53 @@ TEST_F(PromotedSlotTest, SpinnerTurnsOnceEveryEightSeconds) {
     EXPECT_EQ(spinner->getNumberOfRunningActions(), 1u);
 }
 
+// Names come from the server: a name of kilobytes stays within its slot, and
+// one that would turn the text around shows as it reads.
+TEST_F(PromotedSlotTest, NamesAreCutToTheSlotAndLoseTheirDirectionControls) {
+    const std::string kEllipsis = "\u2026";
+    const struct {
+        std::string name;
+        std::string shown;  // empty: cut with an ellipsis
+        bool wraps;         // the label has a text area (the panels' slots) or not
+    } cases[] = {
+        {"Gem Garden", "Gem Garden", true},
+        {"Gem Garden", "Gem Garden", false},
+        {"\u202Eneddag meG\u202C", "neddag meG", true},  // a right-to-left override
+        {"Gem\u2066 \u200FGarden\u2069\u061C", "Gem Garden", true},
+        {"Gem\nGarden\t!", "Gem Garden !", true},
+        {std::string(10000, 'w'), "", true},
+        {std::string(10000, 'w'), "", false},
+        {[] {
+             std::string words;
+             for (int i = 0; i < 2000; ++i) words += "gem ";
+             return words;
+         }(),
+         "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.substr(0, 40));
+        eng::RefPtr<eng::Node> slot = eng::Node::create();
+        slot->setContentSize(eng::Size(150, 120));
+        auto label = eng::Label::create("", 20, c.wraps ? eng::Size(150, 0) : eng::Size());
+        slot->addChild(label.get(), 0, "name");
+        scene()->addChild(slot.get());
+        APP_TYPE app;
+        app.app_name = c.name;
+        promoted::labelSlot(slot.get(), app);
+        EXPECT_EQ(slot->getName(), c.name) << "taps still find the app by its whole name";
+        if (!c.shown.empty()) {
+            EXPECT_EQ(label->getString(), c.shown);
+            continue;
+        }
+        std::string shown = label->getString();
+        ASSERT_GE(shown.size(), kEllipsis.size());
+        EXPECT_EQ(shown.substr(shown.size() - kEllipsis.size()), kEllipsis);
+        EXPECT_LE(label->getLineCount(), 2);
+        EXPECT_LE(label->getRenderedSize().width, 150);
+        EXPECT_GT(shown.size(), 8u) << "as much as fits";
+    }
+}
+
 TEST_F(PromotedSlotTest, FilledSlotShowsTheAppAndItsIconAtItsSize) {
     eng::RefPtr<eng::Node> slot = eng::Node::create();
     slot->setContentSize(eng::Size(150, 120));

@@ -74,7 +74,7 @@ bool albumCommand(const Driver::Args& args, std::string& error) {
         return true;
     }
     if (what == "piece" && n > 0 && n <= AlbumView::kPerPage) {
-        if (!book->openSlot(n)) {
+        if (!book->openPlace(n)) {
             error = "no piece in place " + std::to_string(n) + " of this page";
             return false;
         }

@@ -41,6 +41,7 @@ RefPtr<AlbumPieceView> AlbumPieceView::create(const AlbumPiece& piece) {
 }
 
 void AlbumPieceView::onRun() {
+    addGrayLayer();
     RefPtr<Node> ui = ReaderManager::getInstance()->getNodeFromStudio(kLayout, {ALIGN_CENTER, SCALE_FIT});
     if (!ui) return;
     setUINode(ui.get());

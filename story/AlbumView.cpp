@@ -25,6 +25,8 @@ AlbumView* g_open = nullptr;
 
 Node* slotNode(Node* book, int slot) { return layoutChild(book, "slot" + std::to_string(slot)); }
 
+constexpr int kColumns = 3;
+
 void setText(Node* node, const std::string& text) {
     if (auto* label = dynamic_cast<Label*>(node)) label->setString(text);
 }
@@ -93,12 +95,13 @@ void AlbumView::showPage(int page) {
     page_ = std::clamp(page, 0, pageCount() - 1);
     std::vector<AlbumPiece> newest = albumNewestFirst();
     bool empty = newest.empty();
-    for (int slot = 1; slot <= kPerPage; ++slot) {
-        Node* place = slotNode(book, slot);
-        if (!place) continue;
-        while (Node* old = place->getChildByName(kPieceName)) old->removeFromParent();
-        size_t index = static_cast<size_t>(page_ * kPerPage + slot - 1);
-        if (index < newest.size()) standInSlot(place, newest[index]);
+    for (int place = 1; place <= kPerPage; ++place) {
+        int slot = slotOf(place);
+        Node* spot = slotNode(book, slot);
+        if (!spot) continue;
+        while (Node* old = spot->getChildByName(kPieceName)) old->removeFromParent();
+        size_t index = static_cast<size_t>(page_ * kPerPage + place - 1);
+        if (index < newest.size()) standInSlot(spot, newest[index]);
         if (Node* shelf = layoutChild(book, "shelf" + std::to_string(slot))) shelf->setVisible(!empty);
     }
     if (Node* friendly = layoutChild(book, "empty")) friendly->setVisible(empty);
@@ -111,6 +114,15 @@ void AlbumView::showPage(int page) {
         setText(number, std::to_string(page_ + 1) + " / " + std::to_string(pageCount()));
     }
 }
+
+int AlbumView::slotOf(int place) const {
+    int row = (place - 1) / kColumns, column = (place - 1) % kColumns;
+    // Read from the right in a right-to-left language: the newest piece stands top right.
+    if (rightToLeft()) column = kColumns - 1 - column;
+    return row * kColumns + column + 1;
+}
+
+bool AlbumView::openPlace(int place) { return openSlot(slotOf(place)); }
 
 bool AlbumView::openSlot(int slot) {
     Node* place = slotNode(layoutChild(UINode, "book"), slot);

@@ -32,8 +32,12 @@ public:
     void showPage(int page);
     // A page further on or back, as the arrows do.
     void turn(int pages) { showPage(page_ + pages); }
-    // Shows the piece in `slot` (1..6) of the page large; false when the slot is empty.
+    // Shows the page's piece at `place` (1..6, in reading order: newest first) large; false when there is none.
+    bool openPlace(int place);
+    // The same for the shelf slot node "slot1".."slot6" (left to right, top row first).
     bool openSlot(int slot);
+    // The slot that holds reading place `place`: mirrored in a right-to-left language.
+    int slotOf(int place) const;
     AlbumPieceView* getPieceView() const;
     // The large view took a piece out: the page is shown again.
     void refresh() { showPage(page_); }

@@ -109,18 +109,21 @@ TEST_F(AlbumBookRun, APieceIsToldInArabicAndJapanese) {
     struct Case {
         int language;
         std::vector<std::string> texts;  // what the large view's labels say
+        const char* newestAt;            // the shelf slot of the newest piece: top right when read from the right
     };
     // clang-format off
     const Case cases[] = {
-        {LANGUAGE_ALABOYU, {"أقراط", "صُنعت لـالجدة روز", "القالب: 2", "علبة الهدية: 1 · 2 · 3"}},
-        {LANGUAGE_RIYU, {"イヤリング", "ローズおばあちゃんさんのために", "型: 2", "ギフトボックス: 1 · 2 · 3"}},
+        {LANGUAGE_ALABOYU, {"أقراط", "صُنعت لـالجدة روز", "القالب: 2", "علبة الهدية: 1 · 2 · 3"}, "slot3"},
+        {LANGUAGE_RIYU, {"イヤリング", "ローズおばあちゃんへ", "型: 2", "ギフトボックス: 1 · 2 · 3"}, "slot1"},
     };
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE("language " + std::to_string(c.language));
         makeData(2, c.language);
-        ShellRun run = play("album open\nwait 0.6\nalbum piece 1\nwait 0.6\ndump piece.json\n");
+        ShellRun run = play("album open\nwait 0.6\nprint tree book/" + std::string(c.newestAt) +
+                            "\nalbum piece 1\nwait 0.6\ndump piece.json\n");
         ASSERT_EQ(run.status, 0) << run.output;
+        expectInOrder(run, {std::string(c.newestAt) + " [Node #", "zuopin [Sprite #2] "});
         std::ifstream in(folder / "piece.json");
         std::string dump((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         for (const std::string& text : c.texts) EXPECT_NE(dump.find(text), std::string::npos) << text;

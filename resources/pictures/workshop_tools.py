@@ -1,10 +1,10 @@
 """Tools the bracelet and the brooch both use: the water jug and the sanding
 block, drawn as chunky toys (docs/art-direction.md).
 
-A carried tool is held at 80 % of its width and 20 % of its height and works
+A carried tool is held at 80 % of its width and 20 % of its height (unless said) and works
 at its working point; these pictures put the part that works there:
 
-    jug        works 0.7 w left of and 0.5 h above the finger: the mouth of its spout
+    jug        held by its handle (93 % of the width, 42 % of the height); works at the mouth of its spout
     sandpaper  works at its middle, the paper side down
 
 (shares of the picture from the bottom left, as the engine counts).

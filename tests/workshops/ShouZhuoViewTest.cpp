@@ -46,6 +46,16 @@ TEST_F(ShouZhuo, ThePebblesAndTheFlaskStandOnTheirShadowsWhenTheirSlidesEnd) {
     }
 }
 
+TEST_F(ShouZhuo, ThePebblesLetGoInsideTheHopperFallIn) {
+    open();
+    ASSERT_NO_FATAL_FAILURE(playTo(SHOUZHUO_LOAD_CRUSHER));
+    Rect hopper = at("sui/tou")->getWorldBoundingBox();
+    // Their middle low in the hopper, well under the heap's place at its rim.
+    carry("shitou", Vec2(hopper.midX(), hopper.minY() + 0.35f * hopper.size.height), work());
+    EXPECT_EQ(view->getStep(), SHOUZHUO_START_CRUSHER);
+    EXPECT_EQ(at("sui/tou/shitou")->getOpacity(), 255);
+}
+
 TEST_F(ShouZhuo, TheCrusherButtonsFireOnReleaseEvenWhenTheFingerSlidOff) {
     open();
     ASSERT_NO_FATAL_FAILURE(playTo(SHOUZHUO_START_CRUSHER));

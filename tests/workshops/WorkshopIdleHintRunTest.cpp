@@ -153,7 +153,7 @@ TEST(WorkshopIdleHintRun, AFilledDecorationListShowsATapOnSure) {
 // the earrings' first stone, the bracelet's water, tweezers and dryer.
 TEST(WorkshopIdleHintRun, EveryToolStepShowsTheHand) {
     fs::path folder = fs::temp_directory_path() / ("trinketta_idle_hint_tools_" + std::to_string(::getpid()));
-    const std::vector<std::string> waits = {"drop tool/baoshi erhuan/you/hupo -0.3 0.3", "drop tool/shui moju/3/ye -0.7 0.5",
+    const std::vector<std::string> waits = {"drop tool/baoshi erhuan/you/hupo -0.3 0.3", "drop tool/shui moju/3/ye -0.83 0.28",
                                             "down 1050 394", "rub tool/chuifengji tai/shui/shuidi#2 -0.3 0 4"};
     std::istringstream in(scriptText("whole_necklace_order.txt earrings_order.txt bracelet_order.txt"));
     std::string script;

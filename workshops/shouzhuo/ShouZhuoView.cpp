@@ -36,19 +36,20 @@ constexpr float kShake = 5;
 const Vec2 kSandSprayAt{506, 169};  // under the crusher's chute, in the work area
 constexpr float kSandSprayScale = 0.14f, kSteamScale = 0.5f;
 // Each tool works at the end its picture shows (pictures/bracelet/): the pebbles at their middle, the plate at
-// the lip it tips from, the flask at its mouth, the basin at its left lip, the tweezers at their tips.
-const Vec2 kStoneWork{-0.3f, 0.3f}, kPlateLip{-0.74f, 0.46f}, kFlaskMouth{-0.3f, 0.76f}, kBasinLip{-0.68f, 0.6f},
-    kDryerWork{-0.3f, 0};
-// The tweezers are held by their grips, halfway up, so that the tips reach the cast in the mould with the finger
-// well above the screen's bottom edge.
+// the lip it tips from, the flask at its mouth, the basin at its left lip, the tweezers at their tips. The tall
+// and wide ones are held where a hand holds them (the flask by its bulb, the basin by its right handle, the
+// tweezers halfway up), so the finger stays near the working end and well above the screen's bottom edge.
+const Vec2 kStoneWork{-0.3f, 0.3f}, kPlateLip{-0.74f, 0.46f}, kDryerWork{-0.3f, 0};
+const Vec2 kFlaskBulb{0.5f, 0.33f}, kFlaskMouth{0, 0.63f};
+const Vec2 kBasinHandle{0.95f, 0.69f}, kBasinLip{-0.83f, 0.11f};
 const Vec2 kTweezersHold{0.57f, 0.52f}, kTweezersTips{-0.27f, 0.45f};
-// A vessel's mouth need only come this near what it pours into (design units).
-constexpr float kPourReach = 60;
+// A vessel's mouth need only come within half this of what it pours into (design units).
+constexpr float kPourReach = 100;
 constexpr float kOffLeft = -1024, kOffRight = 1024, kStationIn = -200, kStationAside = 300, kStandIn = 300;
 
 // A drag of a vessel or pebbles onto what takes them: it moves on the moment it lands.
-DragOnto pourOnto(const char* vessel, Vec2 mouth, const char* target, int next) {
-    return {.tool = {vessel, "", "", mouth},
+DragOnto pourOnto(const char* vessel, Vec2 mouth, Vec2 hold, const char* target, int next) {
+    return {.tool = {.pick = vessel, .work = mouth, .hold = hold},
             .target = target,
             .advance = Advance::AtOnce,
             .bring = false,
@@ -72,7 +73,8 @@ const StepTable& ShouZhuoView::steps() const {
          Slides{.slides = {{.node = "shitou", .by = true, .from = kOffLeft}}, .shadowsAfter = {"shitou"},
                 .next = SHOUZHUO_LOAD_CRUSHER}},
         {SHOUZHUO_LOAD_CRUSHER,
-         DragOnto{.tool = {"shitou", "", "", kStoneWork}, .target = "sui/tou/shitou", .advance = Advance::AtOnce,
+         DragOnto{.tool = {"shitou", "", "", kStoneWork}, .target = "sui/tou/shitou", .landsOver = "sui/tou",
+                  .advance = Advance::AtOnce,
                   .bring = false, .fill = true, .settle = Settle::FallIn, .landSound = "daojuchuxian.mp3",
                   .guide = true, .shadow = true, .next = SHOUZHUO_START_CRUSHER}},
         {SHOUZHUO_START_CRUSHER, PressButton{.button = "sui/kai", .next = SHOUZHUO_CRUSH}},
@@ -85,7 +87,7 @@ const StepTable& ShouZhuoView::steps() const {
                                 .shadowsAfter = {"shaoping"},
                                 .next = SHOUZHUO_SAND_TO_FLASK},
                                &V::stopCrusher}},
-        {SHOUZHUO_SAND_TO_FLASK, pourOnto("panzi", kPlateLip, "shaoping", SHOUZHUO_POUR_SAND)},
+        {SHOUZHUO_SAND_TO_FLASK, pourOnto("panzi", kPlateLip, {}, "shaoping", SHOUZHUO_POUR_SAND)},
         {SHOUZHUO_POUR_SAND,
          EnterFirst<V, Pouring>{pour("ygt_csb/3_daosha_animate.csb", "daotang.mp3", SHOUZHUO_SIEVE), &V::hideFlask}},
         {SHOUZHUO_SIEVE,
@@ -95,7 +97,7 @@ const StepTable& ShouZhuoView::steps() const {
                                            {.node = "shao", .x = kStationIn, .y = 0, .from = kOffLeft}},
                                 .next = SHOUZHUO_FLASK_TO_BASIN},
                                &V::showSievedSand}},
-        {SHOUZHUO_FLASK_TO_BASIN, pourOnto("shaoping", kFlaskMouth, "shao/pen", SHOUZHUO_POUR_FINE_SAND)},
+        {SHOUZHUO_FLASK_TO_BASIN, pourOnto("shaoping", kFlaskMouth, kFlaskBulb, "shao/pen", SHOUZHUO_POUR_FINE_SAND)},
         {SHOUZHUO_POUR_FINE_SAND,
          EnterFirst<V, Pouring>{pour("ygt_csb/3_daoxisha_animate.csb", "daotang.mp3", SHOUZHUO_MELT),
                                 &V::sandIntoBasin}},
@@ -111,7 +113,7 @@ const StepTable& ShouZhuoView::steps() const {
                                 .next = SHOUZHUO_POUR_GLASS},
                                &V::showChosenMould}},
         {SHOUZHUO_POUR_GLASS, OwnStep<V>{.onEnter = &V::guideToMould,
-                                         .tool = {"shao/pen", "", "", kBasinLip},
+                                         .tool = {.pick = "shao/pen", .work = kBasinLip, .hold = kBasinHandle},
                                          .onPicked = &V::hideHaze,
                                          .onWorks = &V::pourIntoMould,
                                          .onReleased = &V::hazeBackUnlessPoured}},
@@ -122,7 +124,7 @@ const StepTable& ShouZhuoView::steps() const {
                                                   {.node = "shao", .x = kOffRight, .y = 0, .hide = true}},
                                        .next = SHOUZHUO_COOL}},
         {SHOUZHUO_COOL, OwnStep<V>{.onEnter = &V::bringJug,
-                                   .tool = {"tool/shui", "", "", workshop::kJugSpout},
+                                   .tool = {.pick = "tool/shui", .work = workshop::kJugSpout, .hold = workshop::kJugHandle},
                                    .onWorks = &V::waterOntoMould,
                                    .onHint = &V::chosenCast}},
         {SHOUZHUO_QUENCH,

@@ -27,18 +27,18 @@ void DragOnto::picked(WorkshopView& shop) const {
     workshop::attachRiding(shop, riding);
 }
 
-bool DragOnto::over(WorkshopView& shop, Vec2 point) const {
-    Node* onto = shop.part(target);
+bool DragOnto::over(WorkshopView& shop, Vec2 point, const char* path) const {
+    Node* onto = shop.part(path);
     return reach > 0 ? shop.getIsClickNodeRect(onto, point, reach) : shop.getIsClickNode(onto, point);
 }
 
 void DragOnto::works(WorkshopView& shop, Vec2 point) const {
     // A piece the target takes lands when the finger lets go; a tool works the moment it touches.
-    if (!fill && over(shop, point)) land(shop);
+    if (!fill && over(shop, point, target)) land(shop);
 }
 
 void DragOnto::released(WorkshopView& shop) const {
-    if (fill && over(shop, shop.workingPoint())) land(shop);
+    if (fill && over(shop, shop.workingPoint(), *landsOver ? landsOver : target)) land(shop);
     if (advance == Advance::OnRelease && workshop::dropDone(shop)) shop.changeStep(next);
 }
 

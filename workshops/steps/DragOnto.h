@@ -31,6 +31,9 @@ enum class Settle {
 struct DragOnto {
     WorkshopTool tool{};
     const char* target = "";
+    // Where a piece is let go to land ("": on the target itself): the pebbles go into the crusher's hopper and fill
+    // the heap inside it, which stands up to its rim.
+    const char* landsOver = "";
     Advance advance = Advance::OnRelease;
     bool bring = true;          // the tool comes in with the entrance effect on entry
     bool fill = false;             // a piece: the target takes it (full opacity) when the finger lets go
@@ -56,6 +59,6 @@ struct DragOnto {
         .released = &DragOnto::released};
 
 private:
-    bool over(WorkshopView& shop, eng::Vec2 point) const;
+    bool over(WorkshopView& shop, eng::Vec2 point, const char* path) const;
     void land(WorkshopView& shop) const;
 };

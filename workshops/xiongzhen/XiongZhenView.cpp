@@ -116,7 +116,7 @@ const StepTable& XiongZhenView::steps() const {
                                 .seconds = kMoveSeconds,
                                 .next = XIONGZHEN_COOL},
                                &V::baseToMiddle}},
-        {XIONGZHEN_COOL, DragOnto{.tool = {"tool/shui", "", "", workshop::kJugSpout},
+        {XIONGZHEN_COOL, DragOnto{.tool = {.pick = "tool/shui", .work = workshop::kJugSpout, .hold = workshop::kJugHandle},
                                   .target = "dizuo/*",
                                   .advance = Advance::AtOnce,
                                   .next = XIONGZHEN_QUENCH}},

@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <tuple>
@@ -13,6 +14,23 @@ namespace eng {
 namespace {
 
 using FontKey = std::tuple<std::string, int, int, int>;
+
+// A letter the face says it has, drawn: a file cut off before its outlines
+// opens and measures like a whole one, and draws blank.
+bool hasInk(TTF_Font* font, char32_t sample) {
+    if (!TTF_GlyphIsProvided32(font, sample)) return true;  // not ours to judge by this letter
+    SDL_Surface* glyph = TTF_RenderGlyph32_Blended(font, sample, SDL_Color{255, 255, 255, 255});
+    if (!glyph) return false;
+    bool ink = false;
+    SDL_LockSurface(glyph);
+    for (int y = 0; y < glyph->h && !ink; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(glyph->pixels) + y * glyph->pitch);
+        for (int x = 0; x < glyph->w && !ink; ++x) ink = (row[x] & glyph->format->Amask) != 0;
+    }
+    SDL_UnlockSurface(glyph);
+    SDL_FreeSurface(glyph);
+    return ink;
+}
 
 class FontCache {
 public:
@@ -34,10 +52,23 @@ public:
         return font;
     }
 
+    bool draws(const FontFace& face, TTF_Font* font, char32_t sample) {
+        std::pair<std::string, int> key{face.file, face.index};
+        auto known = draws_.find(key);
+        if (known != draws_.end()) return known->second;
+        bool ok = hasInk(font, sample);
+        if (!ok)
+            log("text: font %s (face %d) draws nothing (a damaged or cut-off file?); another face is used",
+                face.file.c_str(), face.index);
+        draws_.emplace(key, ok);
+        return ok;
+    }
+
     void closeAll() {
         for (auto& [key, font] : fonts_) TTF_CloseFont(font);
         fonts_.clear();
         failed_.clear();
+        draws_.clear();
     }
 
 private:
@@ -51,6 +82,7 @@ private:
 
     std::map<FontKey, TTF_Font*> fonts_;
     std::set<std::pair<std::string, int>> failed_;
+    std::map<std::pair<std::string, int>, bool> draws_;
     bool initFailureLogged_ = false;
 };
 
@@ -62,6 +94,8 @@ FontCache& cache() {
 }  // namespace
 
 TTF_Font* openFont(const FontFace& face, int pixelSize, int outline) { return cache().open(face, pixelSize, outline); }
+
+bool faceDraws(const FontFace& face, TTF_Font* font, char32_t sample) { return cache().draws(face, font, sample); }
 
 void closeAllFonts() { cache().closeAll(); }
 

@@ -7,9 +7,13 @@
 namespace eng {
 
 namespace {
-std::optional<FontFace> resolveFace(const LanguageFace& lang) {
-    if (auto chosen = faceOverride(lang.tag)) return chosen;
-    return locateFace(lang.pattern, lang.sample);
+// The game's chosen file first, then the installed face fontconfig names.
+std::vector<FontFace> candidateFaces(const LanguageFace& lang) {
+    std::vector<FontFace> faces;
+    if (auto chosen = faceOverride(lang.tag)) faces.push_back(*chosen);
+    if (auto found = locateFace(lang.pattern, lang.sample))
+        if (std::find(faces.begin(), faces.end(), *found) == faces.end()) faces.push_back(*found);
+    return faces;
 }
 }  // namespace
 
@@ -22,16 +26,22 @@ int FontSet::faceFor(const LanguageFace& lang) {
     for (const auto& [known, index] : resolved_)
         if (known == &lang) return index;
     int index = -1;
-    if (std::optional<FontFace> face = resolveFace(lang)) {
-        auto same = std::find(faces_.begin(), faces_.end(), *face);
+    for (const FontFace& face : candidateFaces(lang)) {
+        auto same = std::find(faces_.begin(), faces_.end(), face);
         if (same != faces_.end()) {
             index = static_cast<int>(same - faces_.begin());
-        } else if (TTF_Font* f = openFont(*face, size_)) {
-            faces_.push_back(*face);
-            fonts_.push_back(f);
-            index = static_cast<int>(fonts_.size()) - 1;
+            break;
         }
+        TTF_Font* f = openFont(face, size_);
+        // A file that cannot be read (logged once) gives way to the next face.
+        if (!f || !faceDraws(face, f, lang.sample)) continue;
+        faces_.push_back(face);
+        fonts_.push_back(f);
+        index = static_cast<int>(fonts_.size()) - 1;
+        break;
     }
+    // With no face of its own at all, a language still writes in the English one.
+    if (index < 0 && &lang == language_ && &lang != &languageFace("en")) index = faceFor(languageFace("en"));
     resolved_.emplace_back(&lang, index);
     return index;
 }

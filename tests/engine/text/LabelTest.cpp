@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include "engine/base/JsonWriter.h"
 #include "engine/render/Image.h"
 #include "engine/text/FontCache.h"
+#include "engine/text/FontLocator.h"
+#include "engine/text/LanguageFaces.h"
 #include "engine/text/Label.h"
 #include "tests/support/EngineFixture.h"
 
@@ -151,18 +156,38 @@ TEST_F(LabelTest, DifferentCharactersDrawDifferentGlyphsNotMissingBoxes) {
     }
 }
 
-TEST_F(LabelTest, UnusableFontFileLogsOnceAndLeavesTheLabelEmpty) {
-    for (const char* file : {"/text/no-such-font.ttf", "/text/not-a-font.ttf"}) {
+// A file that cannot be read, or one cut off half-way (it opens and measures
+// like a whole one and draws blank): one log line, and the installed face writes.
+TEST_F(LabelTest, UnusableFontFileLogsOnceAndTheInstalledFaceWrites) {
+    std::optional<FontFace> installed = locateFace(languageFace("en").pattern, languageFace("en").sample);
+    ASSERT_TRUE(installed);
+    std::string cut = ::testing::TempDir() + "cut-off-font.ttf";
+    {
+        std::ifstream in(installed->file, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 3);
+    }
+    const struct {
+        std::string file;
+        const char* said;
+    } cases[] = {
+        {std::string(TRINKETTA_TEST_DATA) + "/text/no-such-font.ttf", "cannot open font"},
+        {std::string(TRINKETTA_TEST_DATA) + "/text/not-a-font.ttf", "cannot open font"},
+        {cut, "draws nothing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
         closeAllFonts();  // forget earlier failures so this one is reported
         logLines_.clear();
-        Label::setFontFile("en", std::string(TRINKETTA_TEST_DATA) + file);
+        Label::setFontFile("en", c.file);
         auto first = Label::create("Hello", 24);
         auto second = Label::create("Again", 24);
-        EXPECT_EQ(first->getRenderedSize(), Size()) << file;
-        EXPECT_EQ(second->getContentSize(), Size()) << file;
-        EXPECT_EQ(first->getTexture(), nullptr) << file;
-        EXPECT_EQ(logLines_.size(), 1u) << file;
-        EXPECT_TRUE(logged("cannot open font")) << file;
+        EXPECT_GT(first->getRenderedSize().width, 0);
+        EXPECT_GT(second->getContentSize().width, 0);
+        ASSERT_NE(first->getTexture(), nullptr);
+        EXPECT_GT(inkOf(first->getTexture()->image()).count, 20);
+        EXPECT_EQ(logLines_.size(), 1u);
+        EXPECT_TRUE(logged(c.said));
         scene()->addChild(first.get());
         Director::getInstance()->captureScreen();
     }

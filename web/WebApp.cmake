@@ -22,6 +22,17 @@ add_custom_target(trinketta_web_fonts
 add_dependencies(trinketta_web_fonts trinketta_resources)
 add_dependencies(trinketta trinketta_web_fonts)
 
+# What the first screens (consent, title, story, hall) do not use comes in a second package
+# while the player reads them (tools/web/finish_build.py, web/shell.html): the five workshops,
+# the packing, the photo and the delivery. The bundled promotion server's icons and the
+# desktop's icon theme are no part of the page.
+set(WEB_LATER_FOLDERS ygt_1 ygt_2 ygt_3 ygt_4 ygt_5 ygt_dabao ygt_paizhao ygt_zhaoxiang ygt_queding)
+set(WEB_FIRST_PACKAGE_EXCLUDES)
+foreach(folder ${WEB_LATER_FOLDERS} promotion-server icons)
+  list(APPEND WEB_FIRST_PACKAGE_EXCLUDES "SHELL:--exclude-file */resources/${folder}")
+endforeach()
+string(REPLACE ";" "," WEB_LATER_LIST "${WEB_LATER_FOLDERS}")
+
 target_link_options(trinketta PRIVATE
   # A thread beyond the pool starts only once the page's script returns to the browser, so an
   # engine-thread wait for it never ends: room for the four picture decoders, the screenshot
@@ -39,11 +50,13 @@ target_link_options(trinketta PRIVATE
   -sASYNCIFY
   # SHELL: keeps CMake from merging the repeated option.
   "SHELL:--preload-file ${TRINKETTA_RESOURCES}@/resources"
-  "SHELL:--preload-file ${WEB_FONTS}@/fonts")
+  "SHELL:--preload-file ${WEB_FONTS}@/fonts"
+  ${WEB_FIRST_PACKAGE_EXCLUDES})
 # The loading picture, icons, manifest, service worker and the compressed copies beside the files.
 add_custom_command(TARGET trinketta POST_BUILD
   COMMAND ${TRINKETTA_PYTHON3} -B ${CMAKE_SOURCE_DIR}/tools/web/finish_build.py ${CMAKE_BINARY_DIR}
           ${TRINKETTA_RESOURCES} ${CMAKE_SOURCE_DIR}/web/service-worker.js
+          ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${WEB_LATER_LIST}
   COMMENT "The page's manifest, service worker and compressed files"
   VERBATIM)
 set_property(TARGET trinketta APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/webgl-fixes.js ${CMAKE_SOURCE_DIR}/web/service-worker.js ${CMAKE_SOURCE_DIR}/tools/web/finish_build.py ${CMAKE_SOURCE_DIR}/web/settings.js ${CMAKE_SOURCE_DIR}/web/driver.js ${CMAKE_SOURCE_DIR}/web/sdl-page-helpers.txt ${CMAKE_SOURCE_DIR}/web/shell.html)

@@ -8,6 +8,10 @@
 #include <fstream>
 #include <sstream>
 
+#ifdef __EMSCRIPTEN__
+#include "engine/web/PagePackages.h"
+#endif
+
 namespace eng {
 
 namespace fs = std::filesystem;
@@ -38,6 +42,12 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
         fs::path candidate = base / p;
         if (fs::is_regular_file(candidate, ec)) return candidate.string();
     }
+#ifdef __EMSCRIPTEN__
+    if (waitForLaterPackage(name)) {
+        for (const auto& base : bases)
+            if (fs::is_regular_file(base / p, ec)) return (base / p).string();
+    }
+#endif
     return "";
 }
 

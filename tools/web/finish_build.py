@@ -4,7 +4,11 @@ build, the web app manifest, the service worker with this build's version and fi
 gzip and a brotli copy beside each file the page fetches (served with Content-Encoding by
 tools/web/serve.py, or by any static host set up as docs/web.md says).
 
-    tools/web/finish_build.py BUILD_DIR RESOURCES_DIR SERVICE_WORKER_TEMPLATE
+    tools/web/finish_build.py BUILD_DIR RESOURCES_DIR SERVICE_WORKER_TEMPLATE FILE_PACKAGER LATER_FOLDERS
+
+It also packs the second package, the resource folders (comma-separated) the first screens
+do not use (trinketta-later.data and its loader .js, fetched by the page after its
+first frame; web/WebApp.cmake leaves them out of the first).
 
 Each compressed copy is made again only when its file changed, so a build that changed nothing
 returns at once."""
@@ -13,6 +17,7 @@ import hashlib
 import json
 import os
 import shutil
+import subprocess
 import sys
 
 try:
@@ -21,7 +26,8 @@ except ImportError:  # Debian's python3-brotli (tools/packages/web.txt)
     brotli = None
 
 # What the page fetches, in the order it needs them; all are kept for offline play.
-GAME_FILES = ["trinketta.html", "trinketta.js", "trinketta.worker.js", "trinketta.wasm", "trinketta.data"]
+GAME_FILES = ["trinketta.html", "trinketta.js", "trinketta.worker.js", "trinketta.wasm", "trinketta.data",
+              "trinketta-later.js", "trinketta-later.data"]
 PAGE_FILES = ["trinketta.webmanifest", "loading.png", "icon-128.png", "icon-512.png"]
 # Copied from the resource build: (in the resources, in the build).
 PICTURES = [("loader/loading.png", "loading.png"),
@@ -72,8 +78,26 @@ def compress(path):
         os.utime(out, (stamp, stamp))
 
 
+def pack_later(build, resources, packager, folders):
+    """The second package, made again when a file of its folders is newer than it."""
+    data, loader = os.path.join(build, "trinketta-later.data"), os.path.join(build, "trinketta-later.js")
+    newest = max(os.path.getmtime(os.path.join(d, f)) for folder in folders
+                 for d, _, files in os.walk(os.path.join(resources, folder)) for f in files + ["."])
+    newest = max(newest, os.path.getmtime(os.path.abspath(__file__)))
+    listed = os.path.join(build, "trinketta-later.folders")
+    same_folders = os.path.exists(listed) and open(listed, encoding="utf-8").read() == ",".join(folders)
+    if same_folders and os.path.exists(data) and os.path.exists(loader) and os.path.getmtime(loader) >= newest:
+        return
+    preload = [f"{os.path.join(resources, folder)}@/resources/{folder}" for folder in folders]
+    subprocess.run([sys.executable, packager, data, "--preload", *preload, "--js-output=" + loader, "--no-node"],
+                   check=True, cwd=build, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    with open(listed, "w", encoding="utf-8") as f:
+        f.write(",".join(folders))
+
+
 def main():
-    build, resources, template = sys.argv[1:4]
+    build, resources, template, packager, later = sys.argv[1:6]
+    pack_later(build, resources, packager, later.split(","))
     for source, name in PICTURES:
         src, dst = os.path.join(resources, source), os.path.join(build, name)
         if not os.path.exists(dst) or os.path.getmtime(dst) < os.path.getmtime(src):

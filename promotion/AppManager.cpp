@@ -222,6 +222,11 @@ bool AppManager::takeAnswer(AppList& list, const std::string& body) {
             eng::log("AppList : %s answer holds an app with a value of the wrong type; left out", list.tag);
             continue;
         }
+        // Its icon could never come, and its slot would spin for the rest of the run.
+        if (!eng::isWebUrl(app.app_image)) {
+            eng::log("AppList : icon address of %s is not http(s); the app is left out", app.app_name.c_str());
+            continue;
+        }
         std::string package = packageName(app.app_link);
         if (installed.count(package)) {
             eng::log("AppList : package_name = %s is installed", package.c_str());
@@ -303,31 +308,36 @@ void AppManager::requestIcon(ListId id, int index) {
     // A server that lost its icons would otherwise be asked every frame for ever.
     auto retry = iconRetries_.find(tag);
     if (retry != iconRetries_.end() && now() < retry->second.notBefore) return;
-    // Counted as in flight either way: a refused address is not tried again this run.
-    iconsInFlight_.push_back(tag);
     if (!eng::isWebUrl(apps[index].app_image)) {
         eng::log("AppList : icon address of %s is not http(s); no icon", apps[index].app_name.c_str());
+        iconFailed(tag);
         return;
     }
+    iconsInFlight_.push_back(tag);
     send(apps[index].app_image, tag, &AppManager::onResponseCallbackApp);
+}
+
+// Whatever went wrong, the icon is asked for again after the growing pause.
+void AppManager::iconFailed(const std::string& tag) {
+    iconsInFlight_.erase(std::remove(iconsInFlight_.begin(), iconsInFlight_.end(), tag), iconsInFlight_.end());
+    IconRetry& retry = iconRetries_[tag];
+    ++retry.failures;
+    retry.notBefore = now() + backoffSeconds(retry.failures);
 }
 
 void AppManager::onResponseCallbackApp(const eng::HttpResponse& response) {
     if (!response.succeed) {
-        iconsInFlight_.erase(std::remove(iconsInFlight_.begin(), iconsInFlight_.end(), response.tag),
-                             iconsInFlight_.end());
-        IconRetry& retry = iconRetries_[response.tag];
-        ++retry.failures;
-        retry.notBefore = now() + backoffSeconds(retry.failures);
+        iconFailed(response.tag);
         eng::log("http fail: %s", response.errorText.c_str());
         return;
     }
-    iconRetries_.erase(response.tag);
     eng::Image picture = eng::decodePicture(response.body);
     if (picture.empty()) {
-        eng::log("AppList : icon %s is not a picture; the entry keeps waiting", response.tag.c_str());
+        eng::log("AppList : icon %s is not a picture; asked for again later", response.tag.c_str());
+        iconFailed(response.tag);
         return;
     }
+    iconRetries_.erase(response.tag);
     if (picture.width() > kIconSide || picture.height() > kIconSide) {
         eng::log("AppList : icon %s of %d x %d px is shrunk to fit %d px", response.tag.c_str(), picture.width(),
                  picture.height(), kIconSide);

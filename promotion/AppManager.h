@@ -107,6 +107,7 @@ private:
     // Takes the run's icons out of the picture cache.
     void forgetIcons();
     void iconDriverStep();
+    void iconFailed(const std::string& iconTag);
     void scheduleRetry(ListId id);
     void send(const std::string& url, const std::string& tag, void (AppManager::*handler)(const eng::HttpResponse&));
 

@@ -245,13 +245,17 @@ TEST_F(AppManagerTest, FailedIconsAreAskedForAgainAfterAGrowingPause) {
     EXPECT_DOUBLE_EQ(apps()->getIconRetryDelay("huobao_H"), 0) << "never tried";
 }
 
-TEST_F(AppManagerTest, IconsAreFetchedOnlyFromWebAddresses) {
-    loadAll(answer({app("E", "id=e", "file:///etc/passwd")}), answer({app("N", "id=n")}), answer({app("H", "id=h")}));
+// An app whose icon could never be fetched would keep its slot spinning: it is left out.
+TEST_F(AppManagerTest, AppsWhoseIconsAreNotOnTheWebAreLeftOut) {
+    loadAll(answer({app("Local", "id=l", "file:///etc/passwd"), app("E", "id=e"), app("None", "id=no", "")}),
+            answer({app("N", "id=n")}), answer({app("H", "id=h")}));
+    ASSERT_EQ(apps()->getTuiChuApps().size(), 1u);
+    EXPECT_EQ(apps()->getTuiChuApps()[0].app_name, "E");
+    EXPECT_TRUE(logged("not http(s)"));
     sent_.clear();
     apps()->addPngHttp2(0);
-    apps()->addPngHttp2(0);
-    EXPECT_TRUE(sent_.empty());
-    EXPECT_TRUE(logged("not http(s)"));
+    ASSERT_EQ(sent_.size(), 1u);
+    EXPECT_EQ(sent_[0].url, "http://icons/x.png");
 }
 
 TEST_F(AppManagerTest, OfflineTheRequestsBackOffInsteadOfRepeatingEveryFrame) {
@@ -300,12 +304,24 @@ TEST_F(AppManagerTest, BadAnswersAreLoggedAndLeaveTheListAsItWas) {
     EXPECT_FALSE(apps()->isXinLoaded());
 }
 
-TEST_F(AppManagerTest, ANotPictureIconLeavesTheEntryWithoutIcon) {
+// A server answering a page instead of a picture, then recovering: the icon comes.
+TEST_F(AppManagerTest, ANotPictureIconIsAskedForAgainLikeAFailedOne) {
     loadAll(answer({app("E", "id=e")}), answer({app("N", "id=n")}), answer({app("H", "id=h")}));
+    sent_.clear();
     apps()->addPngHttp(0);
     apps()->onResponseCallbackApp(ok("xin_N", "<html>no</html>"));
     EXPECT_FALSE(apps()->getXinApps()[0].icon);
     EXPECT_TRUE(logged("not a picture"));
+    EXPECT_DOUBLE_EQ(apps()->getIconRetryDelay("xin_N"), 0.5);
+    apps()->addPngHttp(0);
+    EXPECT_EQ(sentWithTag("xin_N"), 1) << "not before the pause";
+    frames(31);
+    apps()->addPngHttp(0);
+    ASSERT_EQ(sentWithTag("xin_N"), 2);
+    eng::HttpResponse picture = ok("xin_N", "");
+    picture.body = tinyPng();
+    apps()->onResponseCallbackApp(picture);
+    EXPECT_TRUE(apps()->getXinApps()[0].icon);
 }
 
 TEST_F(AppManagerTest, WithoutAServerNothingIsRequested) {

@@ -32,6 +32,7 @@ constexpr double kWalkSeconds = 1;
 constexpr double kPopSeconds = 0.3;
 constexpr double kIconSeconds = 0.2;
 constexpr int kKinds = 5;
+constexpr float kHandOnBubble = 0.2f;  // of the bubble's height, from its bottom
 
 // Every kind once, then again up to the chosen one, so the cycle stops on it.
 std::vector<std::string> thoughtPictures(int guanKa) {
@@ -70,8 +71,11 @@ void DaTingView::onRun() {
     hint_.start(this, [this](HintPath& path) {
         // Not while a popup (the rating prompt) lies over the hall.
         Node* bubble = UiLayer::getInstance()->getChildrenCount() == 0 ? readyBubble() : nullptr;
-        if (bubble) path = tapHint(*bubble);
-        return bubble != nullptr;
+        if (!bubble) return false;
+        // On the bubble's lower edge, so that the hand hangs below the words rather than over them.
+        path = tapHint(*bubble);
+        path.to.y = path.target.minY() + path.target.size.height * kHandOnBubble;
+        return true;
     });
 }
 

@@ -1,5 +1,8 @@
 #include "kit/lists/DecorationListView.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/ReaderManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
@@ -83,6 +86,13 @@ void DecorationListView::placeByTap(DecorationIconView* icon) {
         }
     } else {
         counter = counter < 2 ? counter + 1 : 1;
+        // A holder still waiting for its decoration (the other got one by a drag) takes the tap first.
+        auto waiting = [&](int n) {
+            if (n < 1 || n > static_cast<int>(holders.size())) return false;
+            std::vector<Node*> slots = decorationSlots(row_, holders[static_cast<size_t>(n) - 1]);
+            return std::any_of(slots.begin(), slots.end(), [](Node* slot) { return slot->getOpacity() != 255; });
+        };
+        if (!waiting(counter) && waiting(3 - counter)) counter = 3 - counter;
         if (counter <= static_cast<int>(holders.size()))
             for (Node* slot : decorationSlots(row_, holders[counter - 1])) fillSlot(slot, pictureFor(icon));
     }
@@ -124,10 +134,16 @@ bool DecorationListView::placeUnder(Touch* touch) {
     if (!root) return false;
     Vec2 work = getDropWorkingPoint(touch, kWorkA, kWorkB);
     // Every slot under the working point takes the decoration; overlapping slots all do.
-    for (Node* slot : allDecorationSlots(row_, root)) {
+    std::vector<Node*> slots = allDecorationSlots(row_, root);
+    for (Node* slot : slots) {
         if (!getIsClickNode(slot, work)) continue;
         image->setVisible(false);
         fillSlot(slot, pictureFor(icon));
+    }
+    // Let go a fingertip beside a small slot, the nearest takes it.
+    if (Node* near = image->isVisible() ? getFingerNode(slots, work) : nullptr) {
+        image->setVisible(false);
+        fillSlot(near, pictureFor(icon));
     }
     return !image->isVisible();
 }

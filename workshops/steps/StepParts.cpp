@@ -1,5 +1,7 @@
 #include "workshops/steps/StepParts.h"
 
+#include <vector>
+
 #include "engine/actions/Interval.h"
 #include "engine/particles/ParticleSystem.h"
 #include "kit/EffectManager.h"
@@ -71,11 +73,12 @@ void attachRiding(WorkshopView& shop, const RidingParticle& riding) {
 Node* emptySlotUnder(WorkshopView& shop, const char* holders, const char* slot, Vec2 point) {
     Node* all = shop.part(holders);
     if (!all) return nullptr;
-    for (const auto& holder : all->getChildren()) {
-        Node* empty = holder->isVisible() ? holder->getChildByName(slot) : nullptr;
-        if (empty && !isFilled(empty) && shop.getIsClickNode(empty, point)) return empty;
-    }
-    return nullptr;
+    std::vector<Node*> empty;
+    for (const auto& holder : all->getChildren())
+        if (Node* place = holder->isVisible() ? holder->getChildByName(slot) : nullptr; place && !isFilled(place))
+            empty.push_back(place);
+    // A small slot takes a piece let go a fingertip beside it too.
+    return shop.getFingerNode(empty, point);
 }
 
 }  // namespace workshop

@@ -50,8 +50,8 @@ void bringTool(WorkshopView& shop, const char* path);
 void finishDrop(WorkshopView& shop, const char* pick);
 // The carried picture was hidden by a drop that did its job.
 bool dropDone(const WorkshopView& shop);
-// The still empty `slot` of a shown child of `holders` under `point`, or null: where a carried piece lands when
-// the finger lets go (the slots it crossed on the way take nothing).
+// The still empty `slot` of a shown child of `holders` under `point` (or a fingertip beside it, the nearest),
+// or null: where a carried piece lands when the finger lets go (the slots it crossed on the way take nothing).
 eng::Node* emptySlotUnder(WorkshopView& shop, const char* holders, const char* slot, eng::Vec2 point);
 // Puts `riding` on the carried picture (kept as the workshop's riding node while the drag lasts).
 void attachRiding(WorkshopView& shop, const RidingParticle& riding);

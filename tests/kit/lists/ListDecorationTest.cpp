@@ -100,6 +100,27 @@ TEST_F(ListDecoration, EarringTapsAlternateBetweenTheTwoEarringsWhateverTheIcon)
     EXPECT_EQ(workshop->getDecorationCounter(), 1);
 }
 
+TEST_F(ListDecoration, AfterADropOnOneEarringATapDecoratesTheOther) {
+    open(ListKind::ErHuan, "earrings.csb");
+    Node* left = workshop->part("erhuan/zuo/zhuangshi");
+    Node* right = workshop->part("erhuan/you/zhuangshi");
+    dropIconOn(0, left);
+    ASSERT_EQ(pictureOf(left), earringDecoration(1));
+    tapIcon(4);
+    EXPECT_EQ(pictureOf(right), earringDecoration(5)) << "not over the one just decorated";
+    EXPECT_EQ(pictureOf(left), earringDecoration(1));
+    EXPECT_TRUE(sureShown());
+}
+
+TEST_F(ListDecoration, ADecorationLetGoAFingertipBesideASmallSlotFillsIt) {
+    openMarked(ListKind::XiangLian, "necklace.csb");
+    Rect box = slot(3)->getWorldBoundingBox();
+    ASSERT_LT(box.size.height, BaseView::kFingerSide);
+    dropIconAt(0, Vec2(box.midX(), box.minY() - (BaseView::kFingerSide - box.size.height) / 2 + 5));
+    EXPECT_EQ(slot(3)->getOpacity(), 255);
+    for (int n : {1, 2, 4, 5}) EXPECT_EQ(slot(n)->getOpacity(), 1) << n;
+}
+
 TEST_F(ListDecoration, ADropFillsTheSlotUnderTheWorkingPointAndTheIconComesBack) {
     openMarked(ListKind::XiangLian, "necklace.csb");
     scrollToIcon(9);

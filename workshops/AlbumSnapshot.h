@@ -12,7 +12,7 @@ class Node;
 
 namespace workshop {
 
-// The piece and everything drawn on it, cropped to what shows, its longest side kLongestSide at most.
+// The piece and everything shown on it, with a small transparent rim, its longest side kAlbumLongestSide.
 eng::Image drawPieceForAlbum(eng::Node* piece);
 // `view` is the workshop (its choices and decorations go with the picture).
 void stagePieceForAlbum(eng::Node* view, eng::Node* piece);

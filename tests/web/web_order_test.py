@@ -59,8 +59,17 @@ UNCOMPARED = {"particles", "visible", "opacity"}
 UNCOMPARED_CHILDREN = {"EffectLayer"}
 
 
+def data_relative(text):
+    """A picture of the data folder (the album's) named from the folder on, which the page and the
+    desktop keep in different places."""
+    at = text.find("/album/")
+    return text[at:] if at >= 0 else text
+
+
 def scene_difference(a, b, where="scene"):
     """Where two scene-graph dumps differ (numbers within a hundredth of a pixel), or None."""
+    if isinstance(a, str) and isinstance(b, str):
+        a, b = data_relative(a), data_relative(b)
     if isinstance(a, (int, float)) and isinstance(b, (int, float)) and not isinstance(a, bool):
         return None if abs(a - b) <= 0.01 else f"{where}: {a} and {b}"
     if type(a) is not type(b):
@@ -104,11 +113,16 @@ def console_text(event):
     return " ".join(str(a.get("value", a.get("description", ""))) for a in event["params"]["args"])
 
 
+# The run keeps its data where the player's page does, in the browser's storage (web/settings.js),
+# so a later visit can be asked what it found there.
+PAGE_DATA = "/settings"
+
+
 def script_url(base, script_text, frames_per_draw):
     """The page's address that plays `script_text` at the test's size."""
     data = "data:text/plain," + urllib.parse.quote(script_text)
-    return (f"{base}/trinketta.html?arg=--size&arg={SIZE[0]}x{SIZE[1]}&frames-per-draw={frames_per_draw}&script="
-            + urllib.parse.quote(data, safe=""))
+    return (f"{base}/trinketta.html?arg=--size&arg={SIZE[0]}x{SIZE[1]}&arg=--data-dir&arg={PAGE_DATA}"
+            f"&frames-per-draw={frames_per_draw}&script=" + urllib.parse.quote(data, safe=""))
 
 
 def play_in_page(browser, base, script_text, timeout, frames_per_draw):
@@ -143,9 +157,10 @@ def play_in_page_events(browser, timeout):
     raise SystemExit(f"web test: the script did not end within {timeout} s; its last lines: {printed[-3:]}")
 
 
-def play_on_desktop(desktop, script, folder):
-    shutil.rmtree(folder, ignore_errors=True)  # a fresh data folder, as in the page
-    os.makedirs(folder)
+def play_on_desktop(desktop, script, folder, fresh=True):
+    if fresh:
+        shutil.rmtree(folder, ignore_errors=True)  # a fresh data folder, as in the page
+        os.makedirs(folder)
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
     run = subprocess.run([desktop, "--headless", "--size", f"{SIZE[0]}x{SIZE[1]}", "--data-dir",
                           os.path.join(folder, "data"), "--script", script],
@@ -202,6 +217,30 @@ def first_frame(web, work):
         server.kill()
 
 
+ALBUM_CHECK = "print album\n"
+
+
+def check_album_kept(browser, base, args, work, desktop_dir):
+    """The album lives in the page's storage like the settings: a later visit finds the pieces the
+    order kept, as a second desktop launch on the same data folder does."""
+    script = os.path.join(work, "album.txt")
+    with open(script, "w", encoding="utf-8") as f:
+        f.write(ALBUM_CHECK)
+    desktop = [line for line in play_on_desktop(os.path.abspath(args.desktop), script, desktop_dir, fresh=False)
+               if line.startswith("album ")]
+    status, lines, warnings = play_in_page(browser, base, ALBUM_CHECK, 120, args.frames_per_draw)
+    page = [line for line in lines if line.startswith("album ")]
+    print(f"web test: the album on a later visit: {page[0] if page else 'nothing printed'}")
+    if status != 0:
+        return [f"the album's run ended with status {status}: {warnings[-3:]}"]
+    if not page or page[0] == "album count=0":
+        return ["the page's album lost the piece of the order when the page was opened again"]
+    if page != desktop:
+        return ["the page's album is not the desktop's:\n" + "\n".join(f"  desktop: {d!r}\n  page:    {p!r}"
+                                                                    for d, p in zip(desktop, page))]
+    return []
+
+
 def compare_order(args, work):
     with open(args.script, encoding="utf-8") as f:
         script_text = with_dumps(f.read())
@@ -236,6 +275,7 @@ def compare_order(args, work):
                 continue
             with open(os.path.join(page_dir, name), "wb") as f:
                 f.write(browser.read_file("/driver/" + name))
+        failures += check_album_kept(browser, base, args, work, desktop_dir)
         failures += check_players_page(browser, base)
     finally:
         browser.close()

@@ -3,22 +3,20 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "state/LanguageManager.h"
+
 namespace {
 
-constexpr int kEnglish = 2;
-
-struct LocaleLanguage {
-    const char* code;  // ISO 639-1
-    int language;
-};
-
-// clang-format off
-constexpr LocaleLanguage kLanguages[] = {
-    {"zh", 1},  {"en", 2},  {"ar", 3},  {"pt", 4},  {"es", 5}, {"vi", 6},  {"id", 7},
-    {"in", 7},  // the old code for Indonesian, still seen in some locales
-    {"ru", 8},  {"fr", 9},  {"ko", 10}, {"ja", 11}, {"th", 12}, {"de", 13},
-};
-// clang-format on
+// Whether `code` is one of the space-separated codes of `locales`.
+bool among(std::string_view locales, std::string_view code) {
+    while (!locales.empty()) {
+        size_t end = locales.find(' ');
+        if (locales.substr(0, end) == code) return true;
+        if (end == std::string_view::npos) break;
+        locales.remove_prefix(end + 1);
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -37,7 +35,7 @@ int languageFromLocale(std::string_view locale) {
         if (c == '_' || c == '-' || c == '.' || c == '@') break;
         code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    for (const LocaleLanguage& l : kLanguages)
-        if (code == l.code) return l.language;
-    return kEnglish;
+    for (int n = 1; n <= languageCount(); ++n)
+        if (among(languageInfo(n)->locales, code)) return n;
+    return LANGUAGE_YINGYU;
 }

@@ -9,12 +9,16 @@ namespace {
 DeviceLanguageQuery g_deviceLanguageQuery = nullptr;
 // clang-format off
 constexpr LanguageInfo kLanguages[] = {
-    {"zhongwen", "zh-cn"}, {"yingyu", "en"},  {"alaboyu", "ar"}, {"putaoyayu", "pt"}, {"xibanyayu", "es"},
-    {"yuenanyu", "vi"},    {"yinniyu", "id"}, {"eyu", "ru"},     {"fayu", "fr"},      {"hanyu", "ko"},
-    {"riyu", "ja"},        {"taiyu", "th"},   {"deyu", "de"},
+    {"zhongwen", "zh-cn", "zh"}, {"yingyu", "en", "en"}, {"alaboyu", "ar", "ar"}, {"putaoyayu", "pt", "pt"},
+    {"xibanyayu", "es", "es"},   {"yuenanyu", "vi", "vi"},
+    {"yinniyu", "id", "id in"},  // "in": the old code for Indonesian, still seen in some locales
+    {"eyu", "ru", "ru"},         {"fayu", "fr", "fr"},   {"hanyu", "ko", "ko"},   {"riyu", "ja", "ja"},
+    {"taiyu", "th", "th"},       {"deyu", "de", "de"},
 };
 // clang-format on
 }  // namespace
+
+int languageCount() { return static_cast<int>(std::size(kLanguages)); }
 
 const LanguageInfo* languageInfo(LANGUAGE_TYPE n) {
     if (n < 1 || n > static_cast<int>(std::size(kLanguages))) return nullptr;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-// 1..13; 0 asks the host for the device's language.
+// 1..languageCount(), the rows of the language table; 0 asks the host for the device's language.
 using LANGUAGE_TYPE = int;
 
 enum : LANGUAGE_TYPE {
@@ -29,10 +29,13 @@ enum : LANGUAGE_TYPE {
 struct LanguageInfo {
     const char* fileWord;  // names the table file
     const char* fontTag;   // picks the label font for the language's script
+    const char* locales;   // the ISO 639 codes of a user's locale that mean it, space separated ("id in")
 };
 
-// The table of the thirteen languages; null outside 1..13.
+// The one table of the game's languages (state/LanguageManager.cpp): a language more is a row there and its
+// resources. Row n is language n; null outside 1..languageCount().
 const LanguageInfo* languageInfo(LANGUAGE_TYPE n);
+int languageCount();
 
 // Asks the host for the device's language, which answers through setCurrentLanguage.
 // The host bridge sits above the game state, so the top wires it in at launch.

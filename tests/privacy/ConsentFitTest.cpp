@@ -47,7 +47,7 @@ protected:
 }  // namespace
 
 TEST_F(ConsentInEveryLanguage, TheWordsAreTheLanguagesOwnAndFitTheBoard) {
-    for (int language = 1; language <= 13; ++language) {
+    for (int language = 1; language <= languageCount(); ++language) {
         LanguageManager::getInstance()->setCurrentLanguage(language);
         RefPtr<YinSiView> view = BaseView::createView<YinSiView>();
         for (const Room& room : kRooms) {

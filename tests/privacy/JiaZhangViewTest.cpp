@@ -112,7 +112,7 @@ TEST_F(ParentalGate, EveryLinkOutOfTheGameWaitsForTheGate) {
 }
 
 TEST_F(ParentalGate, ItsWordsExistInEveryLanguageAndFitTheBoard) {
-    for (int language = 1; language <= 13; ++language) {
+    for (int language = 1; language <= languageCount(); ++language) {
         SCOPED_TRACE(languageInfo(language)->fileWord);
         LanguageManager::getInstance()->setCurrentLanguage(language);
         std::string numbers = LanguageManager::getInstance()->getInfo("gate_numbers");

@@ -249,7 +249,7 @@ TEST_F(PolicyWindowTest, ALongPolicyIsShownWholeAndScrollsToItsEnd) {
 
 TEST_F(PolicyWindowTest, TheTitleButtonShowsTheCurrentLanguagesPictureAndOpensTheWindow) {
     launch();
-    for (int language = LANGUAGE_ZHONGWEN; language <= LANGUAGE_DEYU; ++language) {
+    for (int language = 1; language <= languageCount(); ++language) {
         LanguageManager::getInstance()->setCurrentLanguage(language);
         RefPtr<Node> button = YinSiZhengCeView::create();
         Node* pictures = named(button.get(), "yinsizhengce");

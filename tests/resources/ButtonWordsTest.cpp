@@ -1,5 +1,5 @@
 // The words on the buttons of the consent dialog, the exit dialog and the
-// recommendation board, in all thirteen languages at their longest: they stay
+// recommendation board, in every language at their longest: they stay
 // on their button, clear of the button's sign, and read against the button's
 // picture with a contrast of at least 4.5:1.
 
@@ -18,6 +18,7 @@
 #include "promotion/CaiNiXiHuanView.h"
 #include "promotion/PromotionFixture.h"
 #include "promotion/TuiChuView.h"
+#include "state/LanguageManager.h"
 
 using namespace eng;
 
@@ -104,7 +105,7 @@ protected:
 TEST_F(ButtonWords, StayOnTheirButtonsClearOfTheSignAndReadInEveryLanguage) {
     launch();
     Scene* root = Director::getInstance()->getRunningScene();
-    for (int language = 1; language <= 13; ++language) {
+    for (int language = 1; language <= languageCount(); ++language) {
         SCOPED_TRACE(languageInfo(language)->fileWord);
         LanguageManager::getInstance()->setCurrentLanguage(language);
         RefPtr<Node> consent = BaseView::createView<YinSiView>();

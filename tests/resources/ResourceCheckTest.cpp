@@ -14,6 +14,7 @@
 #include "engine/formats/Plist.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/studio/SceneReader.h"
+#include "state/LanguageManager.h"
 #include "support/BuiltResourcesFixture.h"
 #include "tests/resources/ResourceNames.h"
 
@@ -28,9 +29,13 @@ const fs::path kRepo = fs::path(TRINKETTA_TEST_DATA).parent_path().parent_path()
 const std::vector<std::string> kGameDirs = {"app",       "state", "kit",       "story",
                                             "workshops", "host",  "promotion", "privacy"};
 
-const std::vector<std::string> kLanguageWords = {"zhongwen", "yingyu",  "alaboyu", "putaoyayu", "xibanyayu",
-                                                 "yuenanyu", "yinniyu", "eyu",     "fayu",      "hanyu",
-                                                 "riyu",     "taiyu",   "deyu"};
+// The file words of the language table, in its order.
+std::vector<std::string> languageWords() {
+    std::vector<std::string> words;
+    for (int n = 1; n <= languageCount(); ++n) words.push_back(languageInfo(n)->fileWord);
+    return words;
+}
+const std::vector<std::string> kLanguageWords = languageWords();
 const std::vector<std::string> kTextIds = {"juqing1",        "juqing2",        "duihua_guanka1", "duihua_guanka2",
                                            "duihua_guanka3", "duihua_guanka4", "duihua_guanka5", "duihua_dianzhang",
                                            "jiaohuo1",       "jiaohuo2",       "jiaohuo3",       "queding_biaoti"};
@@ -269,11 +274,11 @@ TEST_F(ResourceCheck, LanguageBubbleHasOnePicturePerLanguage) {
     std::set<int> tags;
     for (const auto& child : bubble->getChildren()) tags.insert(child->getTag());
     std::set<int> expected;
-    for (int i = 1; i <= 13; ++i) expected.insert(i);
+    for (int i = 1; i <= languageCount(); ++i) expected.insert(i);
     EXPECT_EQ(tags, expected);
 }
 
-// The chooser: "close" and, directly under the root, "language" buttons tagged 0..13.
+// The chooser: "close" and, directly under the root, "language" buttons tagged 0 (the device's) and one per language.
 TEST_F(ResourceCheck, LanguageChooserHasCloseAndEveryChoice) {
     auto root = eng::SceneReader::loadNode("language/language.csb");
     ASSERT_TRUE(root);
@@ -282,7 +287,7 @@ TEST_F(ResourceCheck, LanguageChooserHasCloseAndEveryChoice) {
     for (const auto& child : root->getChildren())
         if (child->getName() == "language") tags.insert(child->getTag());
     std::multiset<int> expected;
-    for (int i = 0; i <= 13; ++i) expected.insert(i);
+    for (int i = 0; i <= languageCount(); ++i) expected.insert(i);
     EXPECT_EQ(tags, expected);
 }
 

@@ -37,7 +37,7 @@ protected:
     }
 
     void expectEveryLanguageFits(const BubbleLines& lines) {
-        for (int language = 1; language <= 13; ++language) {
+        for (int language = 1; language <= languageCount(); ++language) {
             LanguageManager::getInstance()->setCurrentLanguage(language);
             for (const std::string& id : lines.textIds) {
                 SCOPED_TRACE(std::string(languageInfo(language)->fileWord) + " " + id);

@@ -150,8 +150,11 @@ void SDKManager::onApp(const std::string& link) {
     throughLinkGate([link] { HostBridge::callWithText("onApp", link); });
 }
 
-void SDKManager::onCommon() {
-    throughLinkGate([] { HostBridge::callVoid("onCommon"); });
+void SDKManager::onCommon(std::function<void()> asked) {
+    throughLinkGate([asked = std::move(asked)] {
+        HostBridge::callVoid("onCommon");
+        if (asked) asked();
+    });
 }
 
 void SDKManager::showCommon() {

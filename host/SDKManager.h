@@ -69,7 +69,8 @@ public:
     void onExit();
     // Links out of the game (a promoted app, our store page, our other games): through the link gate.
     void onApp(const std::string& link);
-    void onCommon();
+    // Our store page, through the link gate; `asked` runs once the gate is passed and the host asked.
+    void onCommon(std::function<void()> asked = nullptr);
     void showCommon();
 
     // --- screenshots ---

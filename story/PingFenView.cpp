@@ -73,8 +73,9 @@ void PingFenView::onTouchEnded(Touch*, Event*) {
     SoundManager::getInstance()->playClickToolDouDou();
     EffectManager::getInstance()->playToFlatToInit(button, 1, 1);
     if (button->getName() == "queren") {
-        SDKManager::getInstance()->onCommon();
-        UserDefault::getInstance()->setBoolForKey(kKeyHasPingFen, true);
+        // Stored only once a grown-up has passed the gate and the store page was asked for:
+        // a closed gate leaves the prompt to come back.
+        SDKManager::getInstance()->onCommon([] { UserDefault::getInstance()->setBoolForKey(kKeyHasPingFen, true); });
     }
     UiLayer::getInstance()->removeSUINode(this, nullptr);
 }

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/storage/UserDefault.h"
 #include "engine/text/Label.h"
+#include "host/SDKManager.h"
 #include "state/LanguageManager.h"
 #include "story/KeFuView.h"
 #include "story/PingFenView.h"
@@ -47,6 +51,26 @@ TEST_F(RatingPrompt, EveryThirdShopHallEntryUntilThePlayerRates) {
     restartProcess();
     AppDelegate::launchGame();
     EXPECT_TRUE(visits(6, "queren").empty()) << "nor after a restart";
+}
+
+// The store page lies behind the grown-ups' gate: a gate closed unanswered
+// opens nothing, so the prompt is still owed and comes back.
+TEST_F(RatingPrompt, ConfirmingCountsOnlyOnceTheGateIsPassed) {
+    std::vector<std::function<void()>> waiting;
+    setLinkGate([&waiting](std::function<void()> leave) { waiting.push_back(std::move(leave)); });
+    EXPECT_EQ(visits(3, "queren"), (std::vector<int>{3}));
+    ASSERT_EQ(waiting.size(), 1u) << "the gate was asked";
+    waiting.clear();  // closed with its cross
+    EXPECT_FALSE(UserDefault::getInstance()->getBoolForKey("has_pingfen", false));
+    EXPECT_EQ(hostCallCount("onCommon"), 0u);
+
+    EXPECT_EQ(visits(3, "queren"), (std::vector<int>{3})) << "it comes back";
+    ASSERT_EQ(waiting.size(), 1u);
+    waiting[0]();  // answered right
+    EXPECT_EQ(hostCallCount("onCommon"), 1u);
+    EXPECT_TRUE(UserDefault::getInstance()->getBoolForKey("has_pingfen", false));
+    setLinkGate(nullptr);
+    EXPECT_TRUE(visits(6, "queren").empty());
 }
 
 TEST_F(RatingPrompt, TouchesOffItsButtonsDoNothing) {

@@ -91,11 +91,24 @@ protected:
                 EXPECT_LE(words.maxX(), b.pillRight - kGap) << "the words run off the button";
                 EXPECT_LE(words.maxY(), button->getContentSize().height) << "the words stand above the button";
             }
-            Image picture = Image::loadFile(std::string(TRINKETTA_RESOURCES) + "/" + button->getFile());
-            ASSERT_FALSE(picture.empty()) << button->getFile();
-            double under = backgroundUnder(picture, words);
-            if (under < 0) continue;  // words beside the picture, not on it
-            EXPECT_GE(contrast(luminance(label->getTextColor()), under), 4.5) << "on " << button->getFile();
+            // Words on a clear picture (a link's underline) read against the board under it.
+            Sprite* ground = button;
+            Rect on = words;
+            double under = -1;
+            while (ground && under < 0) {
+                Image picture = Image::loadFile(std::string(TRINKETTA_RESOURCES) + "/" + ground->getFile());
+                ASSERT_FALSE(picture.empty()) << ground->getFile();
+                under = backgroundUnder(picture, on);
+                auto* below = dynamic_cast<Sprite*>(ground->getParent());
+                if (below) {
+                    Vec2 lo = below->convertToNodeSpace(ground->convertToWorldSpace(Vec2(on.minX(), on.minY())));
+                    Vec2 hi = below->convertToNodeSpace(ground->convertToWorldSpace(Vec2(on.maxX(), on.maxY())));
+                    on = Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+                }
+                if (under < 0) ground = below;
+            }
+            if (under < 0) continue;  // words on no picture at all
+            EXPECT_GE(contrast(luminance(label->getTextColor()), under), 4.5) << "on " << ground->getFile();
         }
     }
 };

@@ -25,8 +25,6 @@
 using namespace eng;
 
 namespace {
-bool isWorkshop(int scene) { return scene >= SCENE_XIANGLIAN && scene <= SCENE_XIONGZHEN; }
-
 // Stops the timers of a tree that is only shown until it is torn down.
 void freeze(Node* node) {
     Director::getInstance()->getActionManager()->pauseTarget(node);
@@ -42,7 +40,8 @@ ScreenManager* ScreenManager::getInstance() {
 void ScreenManager::changeScene(CURRENTSCENE scene, bool withLoading) {
     SDKManager::getInstance()->hideBanner();
     SUIManager::getInstance()->setSUIView_index(0);
-    if (scene == SCENE_DABAO && isWorkshop(currentScene)) {
+    // Only the workshops' entries save a piece: the one the player made goes on to packaging.
+    if (scene == SCENE_DABAO) {
         auto it = scenes_.find(currentScene);
         Node* view = MainLayer::getInstance()->getUINode();
         if (view && it != scenes_.end() && it->second.savePiece) it->second.savePiece(view);

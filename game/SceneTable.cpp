@@ -26,7 +26,7 @@ void registerSceneViews() {
     screens->registerScene(SCENE_DATING, viewOnly<DaTingView>());
     // A workshop also keeps its finished piece when the game moves on to packaging.
     for (const JewelleryKind& kind : jewelleryKinds())
-        if (kind.createView) screens->registerScene(kind.scene, {kind.createView, kind.savePiece});
+        if (kind.createView) screens->registerScene(kind.scene, {kind.createView, saveWorkshopPiece});
     screens->registerScene(SCENE_DABAO, viewOnly<DaBaoView>());
     screens->registerScene(SCENE_JIAOHUO, viewOnly<JiaoHuoView>());
 }

@@ -28,6 +28,7 @@
 #include "story/QueDingView.h"
 #include "story/RecommendedApps.h"
 #include "story/TitleButtons.h"
+#include "workshops/JewelleryKinds.h"
 #include "workshops/steps/Finish.h"
 
 namespace {
@@ -42,20 +43,24 @@ void ratingCheck() { PingFenManager::getInstance()->check_add_pingfen(); }
 void banner() { SDKManager::getInstance()->showBanner(); }
 void interstitial() { SDKManager::getInstance()->showInterstial(); }
 
-// The calls each scene makes just before its view is built, in order.
-void makeSceneCalls(int scene) {
-    static const std::map<int, std::vector<void (*)()>> table = {
+using SceneCallList = std::vector<void (*)()>;
+
+// The calls each scene makes just before its view is built, in order; every workshop of the kinds table makes the
+// workshops' calls.
+std::map<int, SceneCallList> sceneCallTable() {
+    std::map<int, SceneCallList> table = {
         {SCENE_LOGO, {allInit}},
         {SCENE_HOME, {firstArrivalAtHome}},
         {SCENE_DATING, {ratingCheck, banner}},
-        {SCENE_XIANGLIAN, {banner, interstitial}},
-        {SCENE_ERHUAN, {banner, interstitial}},
-        {SCENE_SHOUZHUO, {banner, interstitial}},
-        {SCENE_JIEZHI, {banner, interstitial}},
-        {SCENE_XIONGZHEN, {banner, interstitial}},
         {SCENE_DABAO, {banner, interstitial}},
         {SCENE_JIAOHUO, {banner}},
     };
+    for (const JewelleryKind& kind : jewelleryKinds()) table[kind.scene] = {banner, interstitial};
+    return table;
+}
+
+void makeSceneCalls(int scene) {
+    static const std::map<int, SceneCallList> table = sceneCallTable();
     auto it = table.find(scene);
     if (it == table.end()) return;
     for (auto call : it->second) call();

@@ -31,14 +31,13 @@ constexpr double kCustomerDelay = 2;
 constexpr double kWalkSeconds = 1;
 constexpr double kPopSeconds = 0.3;
 constexpr double kIconSeconds = 0.2;
-constexpr int kKinds = 5;
 constexpr float kHandOnBubble = 0.2f;  // of the bubble's height, from its bottom
 
 // Every kind once, then again up to the chosen one, so the cycle stops on it.
 std::vector<std::string> thoughtPictures(int guanKa) {
     std::vector<std::string> pictures;
     auto picture = [](int kind) { return "ygt_dianmian/sy/ygt_xfa" + std::to_string(kind) + ".png"; };
-    for (int kind = 1; kind <= kKinds; ++kind) pictures.push_back(picture(kind));
+    for (int kind = 1; kind <= kindCount(); ++kind) pictures.push_back(picture(kind));
     for (int kind = 1; kind <= guanKa; ++kind) pictures.push_back(picture(kind));
     return pictures;
 }
@@ -92,7 +91,7 @@ void DaTingView::onExit() {
 
 void DaTingView::addGuKe() {
     DataManager* data = DataManager::getInstance();
-    data->setGuKeChuXian(nextInRotation(data->getGuKeChuXian()));
+    data->setGuKeChuXian(nextCustomer(data->getGuKeChuXian()));
     data->setGuKe(data->getGuKeChuXian());
     auto arrived = [this] { addDuiHua_GuanKa(); };
     RefPtr<Node> guke = UINode ? loadGuKe(data->getGuKe()) : nullptr;
@@ -107,7 +106,7 @@ void DaTingView::addGuKe() {
 
 void DaTingView::addDuiHua_GuanKa() {
     DataManager* data = DataManager::getInstance();
-    data->setGuanKaChuXian(nextInRotation(data->getGuanKaChuXian()));
+    data->setGuanKaChuXian(nextKind(data->getGuanKaChuXian()));
     data->setGuanKa(data->getGuanKaChuXian());
     int guanKa = data->getGuanKa();
     Node* bubble = layoutChild(UINode, "duihua_guanka");

@@ -21,9 +21,10 @@ struct JewelleryKind {
     const char* piece;  // the node under the work area that is saved for packaging
     // Null while the workshop is not built: its scene then builds nothing.
     eng::RefPtr<eng::Node> (*createView)();
-    // Keeps the finished piece of the view for packaging.
-    void (*savePiece)(eng::Node* view);
 };
+
+// Keeps the finished piece of a workshop's view for packaging (the same for every kind).
+void saveWorkshopPiece(eng::Node* view);
 
 std::span<const JewelleryKind> jewelleryKinds();
 // Null for a number outside the rotation.

@@ -29,7 +29,7 @@ void TestWorkshopView::onRun() {
 }
 
 const JewelleryKind& TestWorkshopView::kind() const {
-    static const JewelleryKind test{0, SCENE_XIANGLIAN, "", "", "test_workshop.csb", "yuanshi", nullptr, nullptr};
+    static const JewelleryKind test{0, SCENE_XIANGLIAN, "", "", "test_workshop.csb", "yuanshi", nullptr};
     return test;
 }
 

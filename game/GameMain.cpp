@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "host/SDKManager.h"
+#include "state/Album.h"
 #include "state/LocalManager.h"
 
 using namespace eng;
@@ -86,6 +87,8 @@ void GameMain::onRun() {
     auto root = Scene::create();
     Director::getInstance()->runWithScene(root.get());
     LocalManager::getInstance()->readLocal();
+    // The album is read back now, so a damaged one is mended and said so at launch.
+    Album::getInstance()->pieces();
 
     stack(root.get(), MainLayer::getInstance());
     addAmbientSparkles(root.get());

@@ -6,6 +6,8 @@
 #include "app/Layers.h"
 #include "app/ReaderManager.h"
 #include "app/ScreenManager.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "state/Album.h"
@@ -26,6 +28,24 @@ AlbumView* g_open = nullptr;
 Node* slotNode(Node* book, int slot) { return layoutChild(book, "slot" + std::to_string(slot)); }
 
 constexpr int kColumns = 3;
+
+// The album's pictures are large and there may be hundreds: those of a page left
+// behind go from the picture cache at once instead of piling up until the next scene.
+void forgetPictures(const std::vector<std::string>& shown, const std::vector<std::string>& still) {
+    TextureCache* cache = Director::getInstance()->getTextureCache();
+    for (const std::string& path : shown)
+        if (cache && std::find(still.begin(), still.end(), path) == still.end()) cache->removeTextureForKey(path);
+}
+
+std::vector<std::string> picturesIn(Node* book) {
+    std::vector<std::string> paths;
+    for (int slot = 1; slot <= AlbumView::kPerPage; ++slot) {
+        Node* spot = slotNode(book, slot);
+        if (auto* picture = spot ? dynamic_cast<Sprite*>(spot->getChildByName(kPieceName)) : nullptr)
+            paths.push_back(picture->getFile());
+    }
+    return paths;
+}
 
 void setText(Node* node, const std::string& text) {
     if (auto* label = dynamic_cast<Label*>(node)) label->setString(text);
@@ -81,6 +101,7 @@ void AlbumView::onRun() {
 
 void AlbumView::onExit() {
     if (g_open == this) g_open = nullptr;
+    forgetPictures(picturesIn(layoutChild(UINode, "book")), {});
     SUIView::onExit();
 }
 
@@ -95,6 +116,7 @@ void AlbumView::showPage(int page) {
     page_ = std::clamp(page, 0, pageCount() - 1);
     std::vector<AlbumPiece> newest = albumNewestFirst();
     bool empty = newest.empty();
+    std::vector<std::string> before = picturesIn(book);
     for (int place = 1; place <= kPerPage; ++place) {
         int slot = slotOf(place);
         Node* spot = slotNode(book, slot);
@@ -104,6 +126,7 @@ void AlbumView::showPage(int page) {
         if (index < newest.size()) standInSlot(spot, newest[index]);
         if (Node* shelf = layoutChild(book, "shelf" + std::to_string(slot))) shelf->setVisible(!empty);
     }
+    forgetPictures(before, picturesIn(book));
     if (Node* friendly = layoutChild(book, "empty")) friendly->setVisible(empty);
     bool forward = page_ < pageCount() - 1, back = page_ > 0;
     // In a right-to-left language the book opens the other way: its next page lies to the left.

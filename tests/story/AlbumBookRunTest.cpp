@@ -130,3 +130,34 @@ TEST_F(AlbumBookRun, APieceIsToldInArabicAndJapanese) {
         fs::remove_all(folder / "data");
     }
 }
+
+TEST_F(AlbumBookRun, TurningPagesKeepsOnlyTheShownPiecesInThePictureCache) {
+    makeData(40, LANGUAGE_YINGYU);
+    std::string lines = "album open\nwait 0.6\nprint memory\n";
+    for (int page : {2, 3, 4, 5, 6, 7, 1}) lines += "album page " + std::to_string(page) + "\nwait 0.1\n";
+    ShellRun run = play(lines + "print memory\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<int> held;
+    for (size_t at = run.output.find("pictures="); at != std::string::npos;
+         at = run.output.find("pictures=", at + 1))
+        held.push_back(std::stoi(run.output.substr(at + 9)));
+    ASSERT_EQ(held.size(), 2u) << run.output;
+    EXPECT_EQ(held[1], held[0]) << "the pages turned past stay in the picture cache";
+}
+
+TEST_F(AlbumBookRun, AFullAlbumSaysSoOnceWhereTheTitleStands) {
+    makeData(1, LANGUAGE_YINGYU);
+    // As the album leaves it when the oldest piece made room for the 501st.
+    fs::path index = folder / "data" / "album" / "index.json";
+    std::ifstream in(index);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t at = text.find("\"full_notice\": false");
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, 20, "\"full_notice\": true ");
+    std::ofstream(index) << text;
+    ShellRun run = play("album open\nwait 0.6\nprint node book/notice\nprint node book/title\nalbum close\nwait 1\n"
+                        "album open\nwait 0.6\nprint node book/notice\nprint node book/title\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    expectInOrder(run, {"node book/notice visible=1", "node book/title visible=0", "node book/notice visible=0",
+                        "node book/title visible=1"});
+}

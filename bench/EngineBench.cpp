@@ -102,6 +102,8 @@ void BM_SceneGraphSprites(benchmark::State& state) {
         scene->addChild(s.get());
     }
     d->runWithScene(scene.get());
+    // The same scene every frame: a window would not draw it again, and drawing is what is measured.
+    d->getRenderer()->setRepeatSkipping(false);
     runFrames(state, d->getRenderer()->device(), [d] { d->drawScene(); });
     d->runWithScene(nullptr);
 }

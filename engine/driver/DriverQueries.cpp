@@ -99,10 +99,12 @@ std::string describeOverdraw(Director& director, Renderer& r) {
     r.setCountingPixels(true);
     r.setFillSaving(false);
     r.resetStats();
+    r.forgetShownFrame();  // both drawings are counted in full
     director.drawScene();
     RenderStats all = r.stats();
     r.setFillSaving(saving);
     r.resetStats();
+    r.forgetShownFrame();
     director.drawScene();
     RenderStats drawn = r.stats();
     r.setCountingPixels(false);

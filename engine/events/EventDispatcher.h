@@ -27,6 +27,8 @@ public:
     void touchMoved(int id, Vec2 location);
     void touchEnded(int id, Vec2 location);
     void touchCancelled(int id, Vec2 location);
+    // A finger (or the pressed mouse) is on a listener that claimed it.
+    bool touchHeld() const { return !claims_.empty(); }
     void keyPressed(KeyCode key);
     void keyReleased(KeyCode key);
 

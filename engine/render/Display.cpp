@@ -36,6 +36,8 @@ public:
     WindowDisplay(DisplayKind kind, SDL_Window* w, SDL_Renderer* r, Size frame)
         : kind_(kind), window_(w), device_(r), frame_(frame), renderer_(std::make_unique<Renderer>(r)) {
         renderer_->setFrameSize(frame_);
+        // A window showing a frame that has not changed need not draw it again (an idle title).
+        renderer_->setRepeatSkipping(kind == DisplayKind::Window);
         refit();
     }
     ~WindowDisplay() override {
@@ -90,6 +92,7 @@ void WindowDisplay::refit() {
     SDL_GetRendererOutputSize(device_, &pw, &ph);
     SDL_GetWindowSize(window_, &ww, &wh);
     logDebug("window: %dx%d points, %dx%d pixels", ww, wh, pw, ph);
+    renderer_->forgetShownFrame();  // a new size, or a new fit: draw the next frame in full
     if (pw < 1 || ph < 1) return;  // minimised: keep the last fit
     pointScale_ = Vec2(ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f,
                        wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1.0f);
@@ -179,6 +182,9 @@ void WindowDisplay::pumpEvents(const InputHandler& in) {
                     call(in.keyReleased, translateKey(e.key.keysym.sym));
                 break;
             case SDL_WINDOWEVENT:
+                // Uncovered or shown again, the window's picture must be drawn afresh.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    renderer_->forgetShownFrame();
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) call(in.background);
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) call(in.foreground);
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {

@@ -32,6 +32,7 @@ void Renderer::clear(Color4B c) {
         record(Op::Clear, nullptr, Rect(), c);
         return;
     }
+    if (targets_.empty()) shown_.clear();  // drawn outside a frame: the screen no longer shows the last
     doClear(c);
 }
 
@@ -58,6 +59,7 @@ void Renderer::drawQuadCorners(Texture* texture, const Vec2 corners[4], const Re
         c.blend = blend;
         return;
     }
+    if (targets_.empty()) shown_.clear();
     doQuad(texture, corners, source, color, blend);
 }
 
@@ -260,15 +262,88 @@ Renderer::Command& Renderer::record(Op op, Texture* texture, const Rect& rect, C
     return c;
 }
 
+void Renderer::setRepeatSkipping(bool on) {
+    repeatSkipping_ = on;
+    shown_.clear();
+}
+
+void Renderer::forgetShownFrame() { shown_.clear(); }
+
+namespace {
+// Calm: moved by at most this many pixels on each corner since the frame shown.
+constexpr float kCalmPixels = 3;
+// Sparkles and particles: quads no larger than this each way come and go without making a frame busy.
+constexpr float kSpeckPixels = 64;
+
+bool closeCorners(const Vec2 (&a)[4], const Vec2 (&b)[4]) {
+    for (int i = 0; i < 4; ++i)
+        if (std::fabs(a[i].x - b[i].x) > kCalmPixels || std::fabs(a[i].y - b[i].y) > kCalmPixels) return false;
+    return true;
+}
+}  // namespace
+
+bool Renderer::isSpeck(const Command& c) {
+    if (c.op != Op::Quad) return false;
+    PixelSpan reach = touchedPixels(c.corners);
+    return reach.x1 - reach.x0 <= kSpeckPixels && reach.y1 - reach.y0 <= kSpeckPixels;
+}
+
+// The same commands on the same pictures draw the same pixels. Pictures never change under a texture
+// (a new label or snapshot is a new texture, and the last frame's hold theirs), but an off-screen
+// target may be drawn into between frames, so a frame that draws one or from one always counts as moving.
+// Calm: the rest, specks aside, is the same up to tints, fades and moves of a few pixels.
+Renderer::Change Renderer::changeFromShownFrame() const {
+    if (!targets_.empty() || shown_.empty()) return Change::Moving;
+    for (const Command& c : recorded_)
+        if (c.op == Op::PushTarget || (c.texture && c.texture->isRenderTarget())) return Change::Moving;
+    bool exact = shown_.size() == recorded_.size();
+    size_t i = 0, j = 0;
+    for (;;) {
+        // Specks are passed over, and any difference among them only makes the frame calm.
+        while (i < recorded_.size() && isSpeck(recorded_[i])) ++i;
+        while (j < shown_.size() && isSpeck(shown_[j])) ++j;
+        if (i == recorded_.size() || j == shown_.size()) break;
+        const Command &a = recorded_[i++], &b = shown_[j++];
+        if (a.op != b.op || a.texture != b.texture || a.blend != b.blend) return Change::Moving;
+        if (a.color == b.color && a.rect == b.rect && std::equal(a.corners, a.corners + 4, b.corners)) continue;
+        if (a.op != Op::Quad || a.rect != b.rect || !closeCorners(a.corners, b.corners)) return Change::Moving;
+        exact = false;
+    }
+    if (i != recorded_.size() || j != shown_.size()) return Change::Moving;
+    if (exact)  // the others match: the specks too?
+        for (size_t k = 0; k < recorded_.size() && exact; ++k) {
+            const Command &a = recorded_[k], &b = shown_[k];
+            exact = a.op == b.op && a.texture == b.texture && a.blend == b.blend && a.color == b.color &&
+                    a.rect == b.rect && std::equal(a.corners, a.corners + 4, b.corners);
+        }
+    return exact ? Change::None : Change::Calm;
+}
+
 void Renderer::endFrame() {
     if (!recording_) return;
     recording_ = false;
+    repeated_ = false;
+    if (repeatSkipping_) {
+        Change change = changeFromShownFrame();
+        bool wait = change == Change::Calm && halfRateWhenCalm_ && !waitedLast_;
+        repeated_ = change == Change::None || wait;
+        waitedLast_ = wait;
+    }
+    if (repeated_) {
+        recorded_.clear();
+        recordedTargets_.clear();
+        return;
+    }
     // Pictures decoded on demand: every one the frame needs goes to the workers now, so they decode side by
     // side while the first are drawn.
     for (Command& c : recorded_)
         if (c.op == Op::Quad && c.texture) c.texture->startDecoding();
     if (fillSaving_) markHidden();
     for (Command& c : recorded_) play(c);
+    if (repeatSkipping_ && targets_.empty())
+        shown_.swap(recorded_);  // kept, room and all, to compare the next frame with
+    else
+        shown_.clear();
     recorded_.clear();
     recordedTargets_.clear();
 }

@@ -71,6 +71,17 @@ public:
     // A whole frame, recorded and then played back with the savings above.
     void beginFrame();
     void endFrame();
+    // On (the window): a frame that records exactly what the last one played, with no off-screen
+    // target in it, is not drawn again; frameRepeated() then tells the display it need not show it.
+    void setRepeatSkipping(bool on);
+    bool frameRepeated() const { return repeated_; }
+    // With repeat skipping: a frame whose quads are the last shown frame's, only tinted, faded or moved
+    // by a few pixels (a blink, a pulse), small ones (sparkles, particles) aside, is drawn every second
+    // time: at 30 a second the eye cannot tell. The window turns it off while a finger is down, so what
+    // the player moves keeps up.
+    void setHalfRateWhenCalm(bool on) { halfRateWhenCalm_ = on; }
+    // The picture on the screen is gone (resized, uncovered): the next frame is drawn whatever it holds.
+    void forgetShownFrame();
     // Off: every quad is drawn and blended as given (to compare pixels against).
     void setFillSaving(bool on) { fillSaving_ = on; }
     bool isFillSaving() const { return fillSaving_; }
@@ -97,6 +108,9 @@ private:
         bool culled = false;
     };
     Command& record(Op op, Texture* texture = nullptr, const Rect& rect = Rect(), Color4B color = {0, 0, 0, 0});
+    enum class Change { None, Calm, Moving };
+    Change changeFromShownFrame() const;
+    static bool isSpeck(const Command& c);
     void markHidden();
     void play(Command& c);
     void doClear(Color4B color);
@@ -127,6 +141,11 @@ private:
     bool fillSaving_ = true;
     bool countingPixels_ = false;
     std::vector<Command> recorded_;
+    std::vector<Command> shown_;  // the frame played last on the screen, while repeat skipping is on
+    bool repeatSkipping_ = false;
+    bool repeated_ = false;
+    bool halfRateWhenCalm_ = false;
+    bool waitedLast_ = false;  // the last frame was calm and left for this one
     // The screen's clip as each recorded quad will meet it; only quads drawn on the screen itself take part.
     struct ScreenQuad {
         size_t command;

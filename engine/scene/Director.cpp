@@ -170,13 +170,15 @@ void Director::drawScene() {
     Renderer* r = getRenderer();
     if (!r) return;
     DeferredRelease scope;
+    r->setHalfRateWhenCalm(!eventDispatcher_->touchHeld());
     r->beginFrame();
     r->clear(clearColor_);
     if (scene_) scene_->visit(*r, AffineTransform::identity(), 255, Color3B::white());
     r->endFrame();
     r->flush();
     if (!display_->drawsEveryFrame()) return;
-    display_->present();
+    // A frame the renderer did not draw again is still on the screen.
+    if (!r->frameRepeated()) display_->present();
     if (frameShown_) frameShown_();
 }
 
@@ -187,6 +189,7 @@ Image Director::captureScreen() {
         return Image();
     }
     DeferredRelease scope;
+    r->forgetShownFrame();  // the pixels are read back: they must be drawn, whatever the screen shows
     r->beginFrame();
     r->clear(clearColor_);
     if (scene_) scene_->visit(*r, AffineTransform::identity(), 255, Color3B::white());

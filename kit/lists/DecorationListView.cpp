@@ -1,6 +1,7 @@
 #include "kit/lists/DecorationListView.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "app/ReaderManager.h"
@@ -71,6 +72,22 @@ void DecorationListView::fillSlot(Node* slot, const std::string& picture) {
     ParManager::getInstance()->addWanChengXiaoParticle(slot, true);
 }
 
+namespace {
+
+// From `counter` on, round 1..n, the first place that still waits for a decoration; `counter` when none does. A
+// tap fills what a drag left empty before it replaces anything.
+int firstWaitingFrom(int counter, int n, const std::function<bool(int)>& waiting) {
+    for (int k = 0; k < n; ++k)
+        if (int c = (counter - 1 + k) % n + 1; waiting(c)) return c;
+    return counter;
+}
+
+bool anyEmpty(const std::vector<Node*>& slots) {
+    return std::any_of(slots.begin(), slots.end(), [](Node* slot) { return slot->getOpacity() != 255; });
+}
+
+}  // namespace
+
 void DecorationListView::placeByTap(DecorationIconView* icon) {
     ListHost* host = getListHost();
     if (!host) return;
@@ -79,6 +96,14 @@ void DecorationListView::placeByTap(DecorationIconView* icon) {
     int counter = host->getDecorationCounter();
     if (row_.tap == TapPlacement::CycleSlots) {
         ++counter;
+        int n = holders.empty() ? 0 : static_cast<int>(decorationSlots(row_, holders.front()).size());
+        if (n > 0 && counter > n) counter = 1;
+        counter = firstWaitingFrom(counter, n, [&](int c) {
+            return std::any_of(holders.begin(), holders.end(), [&](Node* holder) {
+                std::vector<Node*> slots = decorationSlots(row_, holder);
+                return c <= static_cast<int>(slots.size()) && slots[static_cast<size_t>(c) - 1]->getOpacity() != 255;
+            });
+        });
         for (Node* holder : holders) {
             std::vector<Node*> slots = decorationSlots(row_, holder);
             if (static_cast<int>(slots.size()) < counter) counter = 1;
@@ -86,13 +111,9 @@ void DecorationListView::placeByTap(DecorationIconView* icon) {
         }
     } else {
         counter = counter < 2 ? counter + 1 : 1;
-        // A holder still waiting for its decoration (the other got one by a drag) takes the tap first.
-        auto waiting = [&](int n) {
-            if (n < 1 || n > static_cast<int>(holders.size())) return false;
-            std::vector<Node*> slots = decorationSlots(row_, holders[static_cast<size_t>(n) - 1]);
-            return std::any_of(slots.begin(), slots.end(), [](Node* slot) { return slot->getOpacity() != 255; });
-        };
-        if (!waiting(counter) && waiting(3 - counter)) counter = 3 - counter;
+        counter = firstWaitingFrom(counter, std::min<int>(2, static_cast<int>(holders.size())), [&](int c) {
+            return anyEmpty(decorationSlots(row_, holders[static_cast<size_t>(c) - 1]));
+        });
         if (counter <= static_cast<int>(holders.size()))
             for (Node* slot : decorationSlots(row_, holders[counter - 1])) fillSlot(slot, pictureFor(icon));
     }

@@ -112,6 +112,15 @@ TEST_F(ListDecoration, AfterADropOnOneEarringATapDecoratesTheOther) {
     EXPECT_TRUE(sureShown());
 }
 
+TEST_F(ListDecoration, NecklaceTapsFillTheSlotsADropLeftEmptyBeforeReplacingAny) {
+    openMarked(ListKind::XiangLian, "necklace.csb");
+    dropIconOn(1, slot(2));
+    for (int tap = 0; tap < 4; ++tap) tapIcon(0);
+    for (int n = 1; n <= 5; ++n) EXPECT_EQ(slot(n)->getOpacity(), 255) << n;
+    EXPECT_EQ(pictureOf(slot(2)), beike(2)) << "the dropped one stays";
+    EXPECT_TRUE(sureShown());
+}
+
 TEST_F(ListDecoration, ADecorationLetGoAFingertipBesideASmallSlotFillsIt) {
     openMarked(ListKind::XiangLian, "necklace.csb");
     Rect box = slot(3)->getWorldBoundingBox();

@@ -21,8 +21,9 @@ std::string summary(const eng::MonkeyPlan& plan, const eng::MonkeyResult& r) {
 
 }  // namespace
 
-void registerMonkeyCommand(std::function<std::string()> where) {
-    auto run = [where = std::move(where)](const Driver::Args& a, std::string& error) {
+void registerMonkeyCommand(std::function<std::string()> where, std::function<std::vector<std::string>()> showTheWay) {
+    auto run = [where = std::move(where), showTheWay = std::move(showTheWay)](const Driver::Args& a,
+                                                                              std::string& error) {
         long long seed = 0, events = 0;
         double stuck = 600;
         if (!eng::parseIntegerIn(a[0], 0, 4294967295LL, seed) || !eng::parseIntegerIn(a[1], 1, 1000000000LL, events) ||
@@ -33,7 +34,7 @@ void registerMonkeyCommand(std::function<std::string()> where) {
         Driver* d = Driver::getInstance();
         // The host's exit would end the run at the first "exit" or "disagree"; a player would launch again.
         if (!d->runLine("host missing onExit", error)) return false;
-        eng::MonkeyPlan plan{static_cast<uint32_t>(seed), static_cast<long>(events), stuck};
+        eng::MonkeyPlan plan{static_cast<uint32_t>(seed), static_cast<long>(events), stuck, showTheWay};
         std::srand(plan.seed);  // the game's own random choices repeat too
         eng::MonkeyResult r = eng::runMonkey(plan, where);
         d->out(summary(plan, r));

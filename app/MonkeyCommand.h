@@ -4,6 +4,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
-// `where` names the place the watchdog watches (scene, view, workshop step).
-void registerMonkeyCommand(std::function<std::string()> where);
+// `where` names the place the watchdog watches (scene, view, workshop step);
+// `showTheWay` gives the driver lines of the gesture the game's hint shows now.
+void registerMonkeyCommand(std::function<std::string()> where,
+                           std::function<std::vector<std::string>()> showTheWay = nullptr);

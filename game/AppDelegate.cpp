@@ -1,5 +1,6 @@
 #include "game/AppDelegate.h"
 
+
 #include "app/Layers.h"
 #include "app/MonkeyCommand.h"
 #include "app/ScreenManager.h"
@@ -7,6 +8,7 @@
 #include "engine/storage/UserDefault.h"
 #include "game/DriverTopics.h"
 #include "game/GameMain.h"
+#include "game/MonkeyWayOn.h"
 #include "game/SceneTable.h"
 #include "game/Wiring.h"
 #include "host/HostDriverCommands.h"
@@ -47,7 +49,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
         std::string place = "scene=" + std::to_string(ScreenManager::getInstance()->getCurrentScene());
         int step = currentWorkshopStep();
         return step < 0 ? place : place + " step=" + std::to_string(step);
-    });
+    }, monkeyWayOn);
     launchGame();
     return true;
 }

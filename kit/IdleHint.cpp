@@ -38,8 +38,23 @@ HintPath tapHint(const Node& node) {
     return {box.center(), box.center(), box, true};
 }
 
+std::vector<IdleHint*>& IdleHint::running() {
+    static std::vector<IdleHint*> hints;  // oldest first
+    return hints;
+}
+
+IdleHint::~IdleHint() { std::erase(running(), this); }
+
+bool IdleHint::currentGesture(HintPath& path) {
+    const std::vector<IdleHint*>& hints = running();
+    for (auto it = hints.rbegin(); it != hints.rend(); ++it)
+        if ((*it)->gesture_ && (*it)->gesture_(path)) return true;
+    return false;
+}
+
 void IdleHint::start(Node* owner, HintGesture gesture, Node* layer) {
     stop();
+    running().push_back(this);
     gesture_ = std::move(gesture);
     layer_ = layer;
     ownLayer_ = layer != nullptr;
@@ -58,6 +73,7 @@ void IdleHint::start(Node* owner, HintGesture gesture, Node* layer) {
 }
 
 void IdleHint::stop() {
+    std::erase(running(), this);
     if (listener_) Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
     listener_ = nullptr;
     restart();

@@ -7,6 +7,7 @@
 // carried. The hand never covers the place it points to: it ends beside it.
 
 #include <functional>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
@@ -47,12 +48,19 @@ public:
     void restart();
     void stop();
     bool isShowing() const { return showing_; }
+    ~IdleHint();
+
+    // The gesture the newest running hint that has one would show now (the random
+    // player of the driver follows it when it has not moved on for a while).
+    static bool currentGesture(HintPath& path);
 
 private:
     void poll();
     // Null for the effect layer.
     eng::Node* handLayer() const;
     void removeHand();
+
+    static std::vector<IdleHint*>& running();
 
     HintGesture gesture_;
     eng::WeakRef<eng::Node> layer_;

@@ -42,6 +42,14 @@ seeds() {
   esac
 }
 
+# The readers of server answers meet pages of megabytes; the file readers, small files.
+max_len() {
+  case "$1" in
+    promotion | policy) echo 4194304 ;;
+    *) echo 65536 ;;
+  esac
+}
+
 for name in "${names[@]}"; do
   work="$dir/corpus/$name" findings="$dir/findings/$name"
   mkdir -p "$work" "$findings"
@@ -51,7 +59,7 @@ for name in "${names[@]}"; do
   if [[ $mode == short ]]; then budget=(-runs=5000 -seed=1); else budget=(-max_total_time="$seconds"); fi
   # shellcheck disable=SC2046
   ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$root/tests/fuzz/ubsan.supp" \
-    "$dir/tests/fuzz/fuzz_$name" "${budget[@]}" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+    "$dir/tests/fuzz/fuzz_$name" "${budget[@]}" -timeout=10 -rss_limit_mb=2048 -max_len="$(max_len "$name")" \
     -artifact_prefix="$findings/" -print_final_stats=1 "$work" $(seeds "$name") $regressions \
     > "$dir/fuzz_$name.log" 2>&1 || { echo "== fuzz $name: FAILED (see $dir/fuzz_$name.log)"; tail -30 "$dir/fuzz_$name.log"; exit 1; }
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$dir/fuzz_$name.log" | grep -o '[0-9]*$' || echo "?")

@@ -99,8 +99,19 @@ MonkeyResult runMonkey(const MonkeyPlan& plan, const std::function<std::string()
     std::string place = where();
     double placeSince = start;
     result.places.insert(place);
+    double helpedAt = start;
     while (result.events < plan.events && !gameEnded()) {
-        for (const std::string& line : player.nextAct()) {
+        std::vector<std::string> act = player.nextAct();
+        double waited = director->getTotalTime();
+        // Once a quarter of the watch has passed without a move on, shown the way every
+        // sixtieth of it (10 s of 600): random play reopens what a close has closed.
+        if (plan.showTheWay && waited - placeSince >= plan.stuckSeconds / 4 &&
+            waited - helpedAt >= plan.stuckSeconds / 60) {
+            helpedAt = waited;
+            std::vector<std::string> way = plan.showTheWay();
+            if (!way.empty()) act = std::move(way);
+        }
+        for (const std::string& line : act) {
             result.lastLines.push_back(line);
             if (result.lastLines.size() > kKeptLines) result.lastLines.pop_front();
             if (line.rfind("tap", 0) == 0 || line.rfind("drag", 0) == 0 || line.rfind("down", 0) == 0)

@@ -6,13 +6,18 @@
 //
 // A watchdog asks the game where it is (its own words: scene, view, step...);
 // when that has not changed for `stuckSeconds` of virtual time, the run stops
-// and reports the screen as one the player cannot get off.
+// and reports the screen as one the player cannot get off. Some steps want one
+// deliberate gesture random play rarely finishes (a drop on one spot); after a
+// quarter of that time without a move on, the player plays, now and then, what
+// the game says moves it on (its hint's gesture, a popup's close), so only a
+// screen nothing moves on counts as stuck.
 
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -20,6 +25,8 @@ struct MonkeyPlan {
     uint32_t seed = 1;
     long events = 10000;
     double stuckSeconds = 600;
+    // Driver lines of what moves the screen on, as the game would show it a child; empty for none.
+    std::function<std::vector<std::string>()> showTheWay;
 };
 
 struct MonkeyResult {

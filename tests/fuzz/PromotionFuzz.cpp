@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         apps->onResponseCallback(r);
     }
     const auto& hot = apps->getHuoBaoApps();
+    if (hot.size() > 100) std::abort();  // a list keeps no more than a panel can show
     for (size_t i = 0; i < hot.size(); ++i)
         for (size_t j = i + 1; j < hot.size(); ++j)
             if (hot[i].app_link == hot[j].app_link) std::abort();

@@ -56,10 +56,11 @@ unsigned currentDeviceGeneration() { return g_generation; }
 void bumpDeviceGeneration() { ++g_generation; }
 
 namespace {
-// The render targets alive now (engine thread only).
+// The render targets alive now (engine thread only). Never destroyed: a target held by a
+// process-wide object may outlive every static of this file.
 std::vector<Texture*>& liveTargets() {
-    static std::vector<Texture*> targets;
-    return targets;
+    static auto* targets = new std::vector<Texture*>();
+    return *targets;
 }
 }  // namespace
 

@@ -31,6 +31,16 @@ set(WEB_FIRST_PACKAGE_EXCLUDES)
 foreach(folder ${WEB_LATER_FOLDERS} promotion-server icons)
   list(APPEND WEB_FIRST_PACKAGE_EXCLUDES "SHELL:--exclude-file */resources/${folder}")
 endforeach()
+# The faces of the other scripts stay beside the page in fonts/ and are fetched when a text
+# needs them (engine/web/PackedFaceQuery.cpp reads their list); Noto Sans is packed.
+set(WEB_FETCHED_FONTS NotoSansArabic-Bold.ttf NotoSansThai-Bold.ttf NotoSansCJKSC-Bold.otf
+    NotoSansCJKJP-Bold.otf NotoSansCJKKR-Bold.otf)
+string(REPLACE ";" "\n" fetched_lines "${WEB_FETCHED_FONTS}")
+file(WRITE ${CMAKE_BINARY_DIR}/fonts-fetched.txt "${fetched_lines}\n")
+foreach(face ${WEB_FETCHED_FONTS} *.gz *.br)  # and the compressed copies the page fetches instead
+  list(APPEND WEB_FIRST_PACKAGE_EXCLUDES "SHELL:--exclude-file */fonts/${face}")
+endforeach()
+string(REPLACE ";" "," WEB_FETCHED_LIST "${WEB_FETCHED_FONTS}")
 string(REPLACE ";" "," WEB_LATER_LIST "${WEB_LATER_FOLDERS}")
 
 target_link_options(trinketta PRIVATE
@@ -51,12 +61,13 @@ target_link_options(trinketta PRIVATE
   # SHELL: keeps CMake from merging the repeated option.
   "SHELL:--preload-file ${TRINKETTA_RESOURCES}@/resources"
   "SHELL:--preload-file ${WEB_FONTS}@/fonts"
+  "SHELL:--preload-file ${CMAKE_BINARY_DIR}/fonts-fetched.txt@/fonts/fetched.txt"
   ${WEB_FIRST_PACKAGE_EXCLUDES})
 # The loading picture, icons, manifest, service worker and the compressed copies beside the files.
 add_custom_command(TARGET trinketta POST_BUILD
   COMMAND ${TRINKETTA_PYTHON3} -B ${CMAKE_SOURCE_DIR}/tools/web/finish_build.py ${CMAKE_BINARY_DIR}
           ${TRINKETTA_RESOURCES} ${CMAKE_SOURCE_DIR}/web/service-worker.js
-          ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${WEB_LATER_LIST}
+          ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${WEB_LATER_LIST} ${WEB_FETCHED_LIST}
   COMMENT "The page's manifest, service worker and compressed files"
   VERBATIM)
 set_property(TARGET trinketta APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/webgl-fixes.js ${CMAKE_SOURCE_DIR}/web/service-worker.js ${CMAKE_SOURCE_DIR}/tools/web/finish_build.py ${CMAKE_SOURCE_DIR}/web/settings.js ${CMAKE_SOURCE_DIR}/web/driver.js ${CMAKE_SOURCE_DIR}/web/sdl-page-helpers.txt ${CMAKE_SOURCE_DIR}/web/shell.html)

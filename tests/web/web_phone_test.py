@@ -6,6 +6,7 @@
   consent dialog's text has sharp edges (against the same picture drawn at a third of the
   pixels and stretched, as the page drew it before);
 - the files come compressed (bytes on the wire, and the time to the first frame, are printed);
+- a page in English fetches no other script's face, one in Chinese the Chinese face only;
 - after one visit the service worker keeps the files: with the server stopped, a reload plays
   the whole order;
 - no exception and no warning of the browser's own (WebGL and the like) in any of it.
@@ -180,6 +181,9 @@ def phone_page(base, work):
         for name, _, encoded, decoded in transfers:
             if name.endswith((".wasm", ".js", ".html")) and decoded > 4096 and encoded >= decoded * 0.9:
                 failures.append(f"{name} came uncompressed ({encoded} bytes for {decoded})")
+        fetched = browser.evaluate(FETCHED_FONTS)
+        if fetched:
+            failures.append(f"a page in English fetched the faces {fetched}")
         # The consent dialog, popped in whole.
         watch.drain(2.5)
         data = base64.b64decode(browser.page("Page.captureScreenshot", {"format": "png"})["data"])
@@ -196,6 +200,28 @@ def phone_page(base, work):
     finally:
         browser.close()
     return failures, facts
+
+
+FETCHED_FONTS = ("performance.getEntriesByType('resource').map((e) => e.name.split('/').pop())"
+                 ".filter((n) => n.startsWith('Noto'))")
+
+
+def chinese_face(base, work):
+    """A game in Chinese fetches the Chinese face, and only that one, and writes with it."""
+    browser = open_browser(work, "chinese", order.SIZE)
+    try:
+        text = "wait 1\nscreenshot chinese.png\n"
+        url = order.script_url(base, text, 1).replace("?", "?arg=--host-answer&arg=getLanguage=1&", 1)
+        browser.page("Page.navigate", {"url": url})
+        status, _, warnings = order.play_in_page_events(browser, 120)
+        failures = [w for w in warnings if "could not be fetched" in w or "no packed font" in w]
+        fetched = browser.evaluate(FETCHED_FONTS)
+        print(f"web phone test: in Chinese the page fetched {fetched}")
+        if status != 0 or fetched != ["NotoSansCJKSC-Bold.otf"]:
+            failures.append(f"in Chinese: status {status}, faces fetched {fetched}")
+        return failures
+    finally:
+        browser.close()
 
 
 def offline_order(web, work, script):
@@ -247,6 +273,7 @@ def main():
                     failures += problems
                 found, facts = phone_page(base, work)
                 failures += found
+                failures += chinese_face(base, work)
                 for what, value in facts.items():
                     print(f"web phone test: {what}: {value}")
             finally:

@@ -4,11 +4,12 @@ build, the web app manifest, the service worker with this build's version and fi
 gzip and a brotli copy beside each file the page fetches (served with Content-Encoding by
 tools/web/serve.py, or by any static host set up as docs/web.md says).
 
-    tools/web/finish_build.py BUILD_DIR RESOURCES_DIR SERVICE_WORKER_TEMPLATE FILE_PACKAGER LATER_FOLDERS
+    tools/web/finish_build.py BUILD_DIR RESOURCES_DIR SERVICE_WORKER_TEMPLATE FILE_PACKAGER LATER_FOLDERS FONTS
 
 It also packs the second package, the resource folders (comma-separated) the first screens
 do not use (trinketta-later.data and its loader .js, fetched by the page after its
-first frame; web/WebApp.cmake leaves them out of the first).
+first frame; web/WebApp.cmake leaves them out of the first), and keeps the faces the page
+fetches when a text needs them (FONTS, comma-separated, in fonts/) for offline play.
 
 Each compressed copy is made again only when its file changed, so a build that changed nothing
 returns at once."""
@@ -33,7 +34,7 @@ PAGE_FILES = ["trinketta.webmanifest", "loading.png", "icon-128.png", "icon-512.
 PICTURES = [("loader/loading.png", "loading.png"),
             ("icons/hicolor/128x128/apps/trinketta.png", "icon-128.png"),
             ("icons/hicolor/512x512/apps/trinketta.png", "icon-512.png")]
-COMPRESSED = {".html", ".js", ".wasm", ".data", ".webmanifest"}  # PNG is compressed already
+COMPRESSED = {".html", ".js", ".wasm", ".data", ".webmanifest", ".ttf", ".otf"}  # PNG is compressed already
 
 MANIFEST = {
     "name": "Trinketta",
@@ -96,7 +97,7 @@ def pack_later(build, resources, packager, folders):
 
 
 def main():
-    build, resources, template, packager, later = sys.argv[1:6]
+    build, resources, template, packager, later, fonts = sys.argv[1:7]
     pack_later(build, resources, packager, later.split(","))
     for source, name in PICTURES:
         src, dst = os.path.join(resources, source), os.path.join(build, name)
@@ -105,7 +106,8 @@ def main():
     write_if_changed(os.path.join(build, "trinketta.webmanifest"),
                      (json.dumps(MANIFEST, indent=2, ensure_ascii=False) + "\n").encode())
 
-    files = [f for f in GAME_FILES + PAGE_FILES if os.path.exists(os.path.join(build, f))]
+    fetched = ["fonts/" + face for face in fonts.split(",")]
+    files = [f for f in GAME_FILES + PAGE_FILES + fetched if os.path.exists(os.path.join(build, f))]
     version = hashlib.sha256()
     for name in files:
         with open(os.path.join(build, name), "rb") as f:

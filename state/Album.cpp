@@ -163,7 +163,8 @@ void Album::load() {
         indexed = true;
         fullTold_ = boolOf(doc, "full_told");
         fullNotice_ = boolOf(doc, "full_notice");
-        if (auto it = doc.FindMember("next"); it != doc.MemberEnd() && it->value.IsInt())
+        const rapidjson::Value& root = doc;
+        if (auto it = root.FindMember("next"); it != root.MemberEnd() && it->value.IsInt())
             next_ = std::max(1, it->value.GetInt());
         std::set<int> seen;
         for (const auto& entry : doc["pieces"].GetArray()) {

@@ -14,15 +14,20 @@ constexpr size_t kMaxText = 4096;
 constexpr size_t kMaxChoices = 32;
 constexpr size_t kMaxWords = 512;
 
-int intOf(const rapidjson::Value& object, const char* key) {
+const rapidjson::Value* memberOf(const rapidjson::Value& object, const char* key) {
     auto it = object.FindMember(key);
-    return it != object.MemberEnd() && it->value.IsInt() ? it->value.GetInt() : 0;
+    return it == object.MemberEnd() ? nullptr : &it->value;
+}
+
+int intOf(const rapidjson::Value& object, const char* key) {
+    const rapidjson::Value* v = memberOf(object, key);
+    return v && v->IsInt() ? v->GetInt() : 0;
 }
 
 std::string textOf(const rapidjson::Value& object, const char* key) {
-    auto it = object.FindMember(key);
-    if (it == object.MemberEnd() || !it->value.IsString() || it->value.GetStringLength() > kMaxWords) return "";
-    return {it->value.GetString(), it->value.GetStringLength()};
+    const rapidjson::Value* v = memberOf(object, key);
+    if (!v || !v->IsString() || v->GetStringLength() > kMaxWords) return "";
+    return {v->GetString(), v->GetStringLength()};
 }
 
 }  // namespace
@@ -68,19 +73,19 @@ bool albumPieceFromJson(const std::string& text, AlbumPiece& piece) {
     read.kind = intOf(doc, "kind");
     read.customer = intOf(doc, "customer");
     if (read.id <= 0 || read.kind <= 0) return false;
-    if (auto it = doc.FindMember("choices"); it != doc.MemberEnd() && it->value.IsObject()) {
-        for (const auto& m : it->value.GetObject()) {
+    if (const rapidjson::Value* choices = memberOf(doc, "choices"); choices && choices->IsObject()) {
+        for (const auto& m : choices->GetObject()) {
             if (!m.value.IsInt() || read.choices.size() >= kMaxChoices || m.name.GetStringLength() > 32) continue;
             read.choices.emplace_back(std::string(m.name.GetString(), m.name.GetStringLength()), m.value.GetInt());
         }
     }
     read.decorations = intOf(doc, "decorations");
-    if (auto it = doc.FindMember("box"); it != doc.MemberEnd() && it->value.IsArray()) {
-        for (rapidjson::SizeType i = 0; i < it->value.Size() && i < read.box.size(); ++i)
-            if (it->value[i].IsInt()) read.box[i] = it->value[i].GetInt();
+    if (const rapidjson::Value* box = memberOf(doc, "box"); box && box->IsArray()) {
+        for (rapidjson::SizeType i = 0; i < box->Size() && i < read.box.size(); ++i)
+            if ((*box)[i].IsInt()) read.box[i] = (*box)[i].GetInt();
     }
     read.date = textOf(doc, "date");
-    if (auto it = doc.FindMember("photo"); it != doc.MemberEnd() && it->value.IsBool()) read.photo = it->value.GetBool();
+    if (const rapidjson::Value* photo = memberOf(doc, "photo"); photo && photo->IsBool()) read.photo = photo->GetBool();
     piece = std::move(read);
     return true;
 }

@@ -60,6 +60,7 @@ protected:
 
 std::vector<int> kindsOf(const std::vector<AlbumPiece>& pieces) {
     std::vector<int> kinds;
+    kinds.reserve(pieces.size());
     for (const AlbumPiece& p : pieces) kinds.push_back(p.kind);
     return kinds;
 }

@@ -96,41 +96,54 @@ public:
     virtual const char* field() const = 0;
 };
 
-// The members of a step kind the table calls (see above); null: the kind has none.
-template <typename Kind>
-struct StepHooks {
-    void (Kind::*enter)(WorkshopView&) const = nullptr;
-    void (Kind::*picked)(WorkshopView&) const = nullptr;
-    void (Kind::*works)(WorkshopView&, eng::Vec2) const = nullptr;
-    void (Kind::*released)(WorkshopView&) const = nullptr;
-    eng::Node* (Kind::*hintTarget)(WorkshopView&) const = nullptr;
-    eng::Node* (Kind::*hintThen)(WorkshopView&) const = nullptr;
-    void (Kind::*pressed)(WorkshopView&) const = nullptr;
-    bool (Kind::*presses)(WorkshopView&, eng::Node*, eng::Vec2) const = nullptr;
+// One member a step kind names as a hook. Whether it is named is a flag of its own: comparing a member pointer with
+// null is no constant expression in every build (not under the undefined-behaviour sanitizer).
+template <typename Member>
+struct Hook {
+    Member member = nullptr;
+    bool named = false;
+
+    constexpr Hook() = default;
+    // Not explicit: a kind writes `.enter = &Kind::enter`.
+    constexpr Hook(Member m) : member(m), named(true) {}
 };
 
-// Whether a hook is named (a function, so that the compiler does not warn that a member's address is never null).
-constexpr bool named(auto hook) { return hook != nullptr; }
+// The members of a step kind the table calls (see above); unnamed: the kind has none.
+template <typename Kind>
+struct StepHooks {
+    Hook<void (Kind::*)(WorkshopView&) const> enter{};
+    Hook<void (Kind::*)(WorkshopView&) const> picked{};
+    Hook<void (Kind::*)(WorkshopView&, eng::Vec2) const> works{};
+    Hook<void (Kind::*)(WorkshopView&) const> released{};
+    Hook<eng::Node* (Kind::*)(WorkshopView&) const> hintTarget{};
+    Hook<eng::Node* (Kind::*)(WorkshopView&) const> hintThen{};
+    Hook<void (Kind::*)(WorkshopView&) const> pressed{};
+    Hook<bool (Kind::*)(WorkshopView&, eng::Node*, eng::Vec2) const> presses{};
+};
 
 // What the table knows of a kind, checked when a row of it is built: every member named like a hook is one of
 // its hooks, and every field named like one has the field's type.
 template <typename Kind>
 constexpr bool checkStepKind() {
-    static_assert(requires { Kind::hooks; }, "a step kind names the members the table calls in `hooks`");
+    static_assert(
+        requires { Kind::hooks; }, "a step kind names the members the table calls in `hooks`");
     constexpr const auto& h = Kind::hooks;
     static_assert(std::is_same_v<std::remove_cvref_t<decltype(h)>, StepHooks<Kind>>,
                   "a step kind's hooks are a StepHooks of the kind itself");
-    if constexpr (requires { &Kind::enter; }) static_assert(named(h.enter), "enter is a member its hooks do not name");
-    if constexpr (requires { &Kind::picked; }) static_assert(named(h.picked), "picked is a member its hooks do not name");
-    if constexpr (requires { &Kind::works; }) static_assert(named(h.works), "works is a member its hooks do not name");
+    if constexpr (requires { &Kind::enter; }) static_assert(h.enter.named, "enter is a member its hooks do not name");
+    if constexpr (requires { &Kind::picked; })
+        static_assert(h.picked.named, "picked is a member its hooks do not name");
+    if constexpr (requires { &Kind::works; }) static_assert(h.works.named, "works is a member its hooks do not name");
     if constexpr (requires { &Kind::released; })
-        static_assert(named(h.released), "released is a member its hooks do not name");
+        static_assert(h.released.named, "released is a member its hooks do not name");
     if constexpr (requires { &Kind::hintTarget; })
-        static_assert(named(h.hintTarget), "hintTarget is a member its hooks do not name");
+        static_assert(h.hintTarget.named, "hintTarget is a member its hooks do not name");
     if constexpr (requires { &Kind::hintThen; })
-        static_assert(named(h.hintThen), "hintThen is a member its hooks do not name");
-    if constexpr (requires { &Kind::pressed; }) static_assert(named(h.pressed), "pressed is a member its hooks do not name");
-    if constexpr (requires { &Kind::presses; }) static_assert(named(h.presses), "presses is a member its hooks do not name");
+        static_assert(h.hintThen.named, "hintThen is a member its hooks do not name");
+    if constexpr (requires { &Kind::pressed; })
+        static_assert(h.pressed.named, "pressed is a member its hooks do not name");
+    if constexpr (requires { &Kind::presses; })
+        static_assert(h.presses.named, "presses is a member its hooks do not name");
     if constexpr (requires { Kind::tool; })
         static_assert(std::is_same_v<decltype(Kind::tool), WorkshopTool>, "a step's tool is a WorkshopTool");
     if constexpr (requires { Kind::button; })
@@ -153,7 +166,7 @@ public:
     explicit StepOfKind(Kind kind) : kind_(std::move(kind)) {}
 
     void enter(WorkshopView& shop) const override {
-        if constexpr (named(hooks.enter)) (kind_.*hooks.enter)(shop);
+        if constexpr (hooks.enter.named) (kind_.*hooks.enter.member)(shop);
     }
     const WorkshopTool* tool() const override {
         if constexpr (requires { kind_.tool; })
@@ -162,25 +175,25 @@ public:
             return nullptr;
     }
     void picked(WorkshopView& shop) const override {
-        if constexpr (named(hooks.picked)) (kind_.*hooks.picked)(shop);
+        if constexpr (hooks.picked.named) (kind_.*hooks.picked.member)(shop);
     }
     void works(WorkshopView& shop, eng::Vec2 point) const override {
-        if constexpr (named(hooks.works)) (kind_.*hooks.works)(shop, point);
+        if constexpr (hooks.works.named) (kind_.*hooks.works.member)(shop, point);
     }
     void released(WorkshopView& shop) const override {
-        if constexpr (named(hooks.released)) (kind_.*hooks.released)(shop);
+        if constexpr (hooks.released.named) (kind_.*hooks.released.member)(shop);
     }
     eng::Node* hintTarget(WorkshopView& shop) const override {
-        if constexpr (named(hooks.hintTarget))
-            return (kind_.*hooks.hintTarget)(shop);
+        if constexpr (hooks.hintTarget.named)
+            return (kind_.*hooks.hintTarget.member)(shop);
         else if constexpr (requires { kind_.target; })
             return workshopPart(shop, kind_.target);
         else
             return nullptr;
     }
     eng::Node* hintThen(WorkshopView& shop) const override {
-        if constexpr (named(hooks.hintThen))
-            return (kind_.*hooks.hintThen)(shop);
+        if constexpr (hooks.hintThen.named)
+            return (kind_.*hooks.hintThen.member)(shop);
         else
             return nullptr;
     }
@@ -191,11 +204,11 @@ public:
             return nullptr;
     }
     void pressed(WorkshopView& shop) const override {
-        if constexpr (named(hooks.pressed)) (kind_.*hooks.pressed)(shop);
+        if constexpr (hooks.pressed.named) (kind_.*hooks.pressed.member)(shop);
     }
     bool presses(WorkshopView& shop, eng::Node* button, eng::Vec2 point) const override {
-        if constexpr (named(hooks.presses))
-            return (kind_.*hooks.presses)(shop, button, point);
+        if constexpr (hooks.presses.named)
+            return (kind_.*hooks.presses.member)(shop, button, point);
         else
             return workshopButtonHit(shop, button, point);
     }

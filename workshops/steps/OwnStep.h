@@ -55,28 +55,32 @@ struct EnterFirst : Kind {
 
     void enter(WorkshopView& shop) const {
         if (first) (static_cast<View&>(shop).*first)();
-        if constexpr (named(Kind::hooks.enter)) (kind().*Kind::hooks.enter)(shop);
+        if constexpr (Kind::hooks.enter.named) (kind().*Kind::hooks.enter.member)(shop);
     }
 
     // The kind's other hooks, called through this struct: a member of the kind cannot become one of this struct's
     // in a constant expression.
     const Kind& kind() const { return *this; }
-    void kindsPicked(WorkshopView& s) const { (kind().*Kind::hooks.picked)(s); }
-    void kindsWorks(WorkshopView& s, eng::Vec2 p) const { (kind().*Kind::hooks.works)(s, p); }
-    void kindsReleased(WorkshopView& s) const { (kind().*Kind::hooks.released)(s); }
-    eng::Node* kindsHintTarget(WorkshopView& s) const { return (kind().*Kind::hooks.hintTarget)(s); }
-    void kindsPressed(WorkshopView& s) const { (kind().*Kind::hooks.pressed)(s); }
-    bool kindsPresses(WorkshopView& s, eng::Node* b, eng::Vec2 p) const { return (kind().*Kind::hooks.presses)(s, b, p); }
+    void kindsPicked(WorkshopView& s) const { (kind().*Kind::hooks.picked.member)(s); }
+    void kindsWorks(WorkshopView& s, eng::Vec2 p) const { (kind().*Kind::hooks.works.member)(s, p); }
+    void kindsReleased(WorkshopView& s) const { (kind().*Kind::hooks.released.member)(s); }
+    eng::Node* kindsHintTarget(WorkshopView& s) const { return (kind().*Kind::hooks.hintTarget.member)(s); }
+    eng::Node* kindsHintThen(WorkshopView& s) const { return (kind().*Kind::hooks.hintThen.member)(s); }
+    void kindsPressed(WorkshopView& s) const { (kind().*Kind::hooks.pressed.member)(s); }
+    bool kindsPresses(WorkshopView& s, eng::Node* b, eng::Vec2 p) const {
+        return (kind().*Kind::hooks.presses.member)(s, b, p);
+    }
 
     static constexpr StepHooks<EnterFirst> hooks = [] {
         constexpr const auto& of = Kind::hooks;
         StepHooks<EnterFirst> own{.enter = &EnterFirst::enter};
-        if constexpr (named(of.picked)) own.picked = &EnterFirst::kindsPicked;
-        if constexpr (named(of.works)) own.works = &EnterFirst::kindsWorks;
-        if constexpr (named(of.released)) own.released = &EnterFirst::kindsReleased;
-        if constexpr (named(of.hintTarget)) own.hintTarget = &EnterFirst::kindsHintTarget;
-        if constexpr (named(of.pressed)) own.pressed = &EnterFirst::kindsPressed;
-        if constexpr (named(of.presses)) own.presses = &EnterFirst::kindsPresses;
+        if constexpr (of.picked.named) own.picked = &EnterFirst::kindsPicked;
+        if constexpr (of.works.named) own.works = &EnterFirst::kindsWorks;
+        if constexpr (of.released.named) own.released = &EnterFirst::kindsReleased;
+        if constexpr (of.hintTarget.named) own.hintTarget = &EnterFirst::kindsHintTarget;
+        if constexpr (of.hintThen.named) own.hintThen = &EnterFirst::kindsHintThen;
+        if constexpr (of.pressed.named) own.pressed = &EnterFirst::kindsPressed;
+        if constexpr (of.presses.named) own.presses = &EnterFirst::kindsPresses;
         return own;
     }();
 };

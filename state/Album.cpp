@@ -241,6 +241,19 @@ bool Album::writeIndex() {
     return false;
 }
 
+void Album::stage(StagedPiece piece) {
+    piece.photo = piece.photo || photo_;
+    photo_ = false;
+    staged_ = std::move(piece);
+}
+
+void Album::notePhoto() {
+    if (hasStaged())
+        staged_.photo = true;
+    else
+        photo_ = true;
+}
+
 bool Album::keepStaged(int customer, const std::array<int, 3>& box) {
     if (!hasStaged()) return false;
     StagedPiece staged = std::move(staged_);
@@ -251,8 +264,7 @@ bool Album::keepStaged(int customer, const std::array<int, 3>& box) {
     piece.choices = std::move(staged.choices);
     piece.decorations = staged.decorations;
     piece.box = box;
-    piece.photo = photo_;
-    photo_ = false;
+    piece.photo = staged.photo;
     return add(std::move(piece), staged.picture);
 }
 

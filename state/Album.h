@@ -23,6 +23,7 @@ struct StagedPiece {
     std::vector<std::pair<std::string, int>> choices;
     int decorations = 0;
     eng::Image picture;
+    bool photo = false;  // the player saved a photo of it
 };
 
 class Album {
@@ -40,11 +41,13 @@ public:
     std::string picturePath(int id);
 
     // The workshop's save hands the finished piece here; delivery keeps it.
-    void stage(StagedPiece piece) { staged_ = std::move(piece); }
+    // A photo saved before (the photo moment comes just before the save) goes with it.
+    void stage(StagedPiece piece);
     bool hasStaged() const { return !staged_.picture.empty(); }
     // The player saved a photo of the piece on its way. Only that she did is kept:
     // the picture's file name stays out of the album, whose pictures may be sent.
-    void notePhoto() { photo_ = true; }
+    // It belongs to the staged piece, or, before there is one, to the next one staged.
+    void notePhoto();
     // Adds the staged piece with who got it and in which box; false when nothing was staged or it could not be kept.
     bool keepStaged(int customer, const std::array<int, 3>& box);
 

@@ -23,6 +23,13 @@ eng::Image tinyPicture(uint8_t shade) {
     return image;
 }
 
+StagedPiece staged(int kind) {
+    StagedPiece piece;
+    piece.kind = kind;
+    piece.picture = tinyPicture(3);
+    return piece;
+}
+
 AlbumPiece pieceOf(int kind, int customer, int stone) {
     AlbumPiece piece;
     piece.kind = kind;
@@ -83,7 +90,10 @@ TEST_F(AlbumTest, KeepsPiecesInOrderWithTheirChoicesAcrossARestart) {
 TEST_F(AlbumTest, TheStagedPieceIsKeptAtDeliveryWithItsPhoto) {
     EXPECT_FALSE(album()->keepStaged(1, {1, 1, 1})) << "nothing was staged";
     album()->notePhoto();
-    album()->stage({.kind = 4, .choices = {{"shape", 7}}, .decorations = 5, .picture = tinyPicture(3)});
+    StagedPiece ring = staged(4);
+    ring.choices = {{"shape", 7}};
+    ring.decorations = 5;
+    album()->stage(std::move(ring));
     ASSERT_TRUE(album()->keepStaged(4, {2, 3, 4}));
     EXPECT_FALSE(album()->hasStaged());
     std::vector<AlbumPiece> kept = afterRestart();
@@ -93,6 +103,22 @@ TEST_F(AlbumTest, TheStagedPieceIsKeptAtDeliveryWithItsPhoto) {
     EXPECT_EQ(kept[0].decorations, 5);
     EXPECT_TRUE(kept[0].photo);
     EXPECT_EQ(kept[0].box, (std::array<int, 3>{2, 3, 4}));
+}
+
+TEST_F(AlbumTest, APhotoGoesWithItsOwnPieceOnly) {
+    // A piece photographed and packed but never handed over (the player went home) ...
+    album()->notePhoto();
+    album()->stage(staged(1));
+    // ... gives its photo to nobody: the next piece was not photographed; one saved after staging counts.
+    album()->stage(staged(2));
+    ASSERT_TRUE(album()->keepStaged(2, {1, 1, 1}));
+    album()->stage(staged(3));
+    album()->notePhoto();
+    ASSERT_TRUE(album()->keepStaged(3, {1, 1, 1}));
+    std::vector<AlbumPiece> kept = afterRestart();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_FALSE(kept[0].photo);
+    EXPECT_TRUE(kept[1].photo);
 }
 
 TEST_F(AlbumTest, ADamagedOrMissingIndexIsRebuiltFromThePictures) {

@@ -53,7 +53,7 @@ target_link_options(trinketta PRIVATE
   # SDL2's audio calls these page helpers, which emscripten includes only for its own SDL
   # port (a file, as a $ does not survive the build tool's quoting).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/sdl-page-helpers.txt
-  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/webgl-fixes.js"
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/emscripten-fixes.js"
   "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html" -lidbfs.js -sEXPORTED_RUNTIME_METHODS=FS
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/settings.js" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/driver.js"
   # A scripted run sets its C++ stack aside while the browser draws each frame.
@@ -70,7 +70,7 @@ add_custom_command(TARGET trinketta POST_BUILD
           ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${WEB_LATER_LIST} ${WEB_FETCHED_LIST}
   COMMENT "The page's manifest, service worker and compressed files"
   VERBATIM)
-set_property(TARGET trinketta APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/webgl-fixes.js ${CMAKE_SOURCE_DIR}/web/service-worker.js ${CMAKE_SOURCE_DIR}/tools/web/finish_build.py ${CMAKE_SOURCE_DIR}/web/settings.js ${CMAKE_SOURCE_DIR}/web/driver.js ${CMAKE_SOURCE_DIR}/web/sdl-page-helpers.txt ${CMAKE_SOURCE_DIR}/web/shell.html)
+set_property(TARGET trinketta APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/emscripten-fixes.js ${CMAKE_SOURCE_DIR}/web/service-worker.js ${CMAKE_SOURCE_DIR}/tools/web/finish_build.py ${CMAKE_SOURCE_DIR}/web/settings.js ${CMAKE_SOURCE_DIR}/web/driver.js ${CMAKE_SOURCE_DIR}/web/sdl-page-helpers.txt ${CMAKE_SOURCE_DIR}/web/shell.html)
 # Memory grows with the pictures in use; a fixed size large enough for every scene would
 # be refused by phones. With threads, growth costs only the page's own script a check per
 # heap access (the game's code is wasm), so the link's warning about it is answered here.

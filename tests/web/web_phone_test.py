@@ -2,9 +2,9 @@
 """The page as a phone reaches it, in headless Chromium:
 - the game keeps its speed whatever the frame rate: its clock runs at the wall clock's pace
   (within 10 %) at 60 frames a second and at an unlimited frame rate;
-- at 844x390 and pixel ratio 3 (a phone, touch) the drawing buffer is 2532x1170 and the
+- at 844x390 and pixel ratio 3 (a phone, touch) the drawing buffer is 2532x1170, the
   consent dialog's text has sharp edges (against the same picture drawn at a third of the
-  pixels and stretched, as the page drew it before);
+  pixels and stretched, as the page drew it before), and a finger tap starts the sound;
 - the files come compressed (bytes on the wire, and the time to the first frame, are printed);
 - a page in English fetches no other script's face, one in Chinese the Chinese face only;
 - after one visit the service worker keeps the files: with the server stopped, a reload plays
@@ -196,6 +196,12 @@ def phone_page(base, work):
         facts["text edge sharpness"] = f"{sharp:.2f} (drawn at a third and stretched: {soft:.2f})"
         if sharp < soft * MIN_SHARPNESS_GAIN:
             failures.append(f"the text is not sharper than at a third of the pixels ({sharp:.2f} against {soft:.2f})")
+        # One finger tap, as a phone has no mouse: the sound starts.
+        browser.page("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": 20, "y": 20, "id": 1}]})
+        browser.page("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        sound = watch.until(f"({order.AUDIO_STATE}) === 'running' ? 'running' : null", 10)
+        if sound is None:
+            failures.append(f"a finger tap did not start the sound ({browser.evaluate(order.AUDIO_STATE)})")
         failures += watch.problems
     finally:
         browser.close()

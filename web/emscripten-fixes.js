@@ -1,5 +1,11 @@
-// A fix to emscripten's WebGL calls, linked as a JS library (web/WebApp.cmake).
+// Fixes to emscripten's page helpers, linked as a JS library (web/WebApp.cmake).
 mergeInto(LibraryManager.library, {
+  // SDL's sound asks this helper to resume the page's audio at the first key, mouse button or
+  // touch start; a touch start is no gesture to a browser, so on a phone the resume was
+  // refused (with a warning) and never asked again. web/shell.html resumes it at every
+  // gesture, the end of a touch included, instead.
+  $autoResumeAudioContext: function(ctx, elements) {},
+
   // WebGL 2 reads a length of 0 as "the rest of the source", here the rest of the whole wasm
   // heap, and refuses the call with a warning ("bufferSubData: buffer overflow"). SDL's
   // renderer uploads its vertices even when a frame drew none (a loading screen's first

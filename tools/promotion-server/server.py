@@ -6,7 +6,7 @@ It speaks the two interfaces the game uses and nothing else:
   /port/api/protocal?p_type=1                the privacy policy (JSON holding HTML)
   /icons/NAME.png                            the icons the lists point at
 and a control address for the tests:
-  /control?mode=normal|fail|delay|malformed|huge|notpicture[&delay=SECONDS]
+  /control?mode=normal|fail|delay|malformed|huge|notpicture|heavy[&delay=SECONDS]
   /control/stats                             requests seen per path, as JSON
 
 The icons are the ones the resource build draws (--icons names its
@@ -156,6 +156,39 @@ class State:
             self.stats[path] = self.stats.get(path, 0) + 1
 
 
+# What a hostile server answers in mode "heavy": a policy of 5 MB of short tags,
+# lists of 100,000 apps and icons of 4096 x 4096 pixels (made once, on first use).
+HEAVY_APPS = 100000
+HEAVY_POLICY = "<p>" + "<b>x</b>" * (5000000 // 8) + "</p>"
+_heavy_icon = []
+
+
+def heavy_icon():
+    if not _heavy_icon:
+        side = 4096
+        rows = (b"\x00" + bytes((200, 120, 180, 255)) * side) * side
+        header = struct.pack(">IIBBBBB", side, side, 8, 6, 0, 0, 0)
+
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+        _heavy_icon.append(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 1)) +
+                           chunk(b"IEND", b""))
+    return _heavy_icon[0]
+
+
+def heavy_entries(base, type_number):
+    # Short fields, and icons for the first thousand only, so 100,000 of them stay
+    # under the game's 8 MiB answer limit.
+    entries = []
+    for i in range(HEAVY_APPS):
+        entry = {"app_name": "%s%d" % (type_number, i), "app_link": "id=%s%d" % (type_number, i)}
+        if i < 1000:
+            entry["app_image"] = base + "/icons/h%d.png" % (i % 50)
+        entries.append(entry)
+    return entries
+
+
 def app_entries(apps, base, type_number):
     entries = []
     for number, (name, package, _) in enumerate(apps, start=1):
@@ -218,6 +251,14 @@ class Handler(BaseHTTPRequestHandler):
             return self.send(200, b"{\"data\": {\"apps\": [ {\"app_name\": 3,")
         if mode == "huge":
             return self.send(200, b"[" * (16 << 20))
+        if mode == "heavy":
+            if url.path == "/port/api/appList":
+                entries = heavy_entries(self.base(), query.get("type", ["0"])[0])
+                return self.send(200, json.dumps({"data": {"apps": entries}}, separators=(",", ":")).encode())
+            if url.path == "/port/api/protocal":
+                return self.send(200, json.dumps({"code": 200, "data": {"p_content": HEAVY_POLICY}}).encode())
+            if url.path.startswith("/icons/"):
+                return self.send(200, heavy_icon(), "image/png")
         if url.path == "/port/api/appList":
             apps = LISTS.get(query.get("type", [""])[0])
             if apps is None or query.get("source_id") != ["3"]:
@@ -255,7 +296,7 @@ def main():
     parser.add_argument("--port", type=int, default=0, help="0 picks a free port")
     parser.add_argument("--port-file", help="write the chosen port here once listening")
     parser.add_argument("--tls", action="store_true", help="serve https with the test certificate")
-    parser.add_argument("--mode", default="normal", choices=["normal", "fail", "delay", "malformed", "huge", "notpicture"])
+    parser.add_argument("--mode", default="normal", choices=["normal", "fail", "delay", "malformed", "huge", "notpicture", "heavy"])
     parser.add_argument("--delay", type=float, default=0)
     parser.add_argument("--icons", help="the resource build's promotion-server/icons folder")
     parser.add_argument("--verbose", action="store_true")

@@ -120,6 +120,7 @@ void Album::reload() {
     fullTold_ = fullNotice_ = false;
     loaded_ = false;
     writeFailureReported_ = false;
+    keepFailed_ = false;
     staged_ = StagedPiece();
     photo_ = false;
 }
@@ -280,6 +281,7 @@ bool Album::add(AlbumPiece piece, const eng::Image& picture) {
         if (png.empty() ||
             !eng::replaceFileAtomically(picturePath(piece.id), std::string(png.begin(), png.end()), error)) {
             eng::logWarning("album: piece %d not kept: %s", piece.id, png.empty() ? "no picture" : error.c_str());
+            keepFailed_ = true;
             return false;
         }
     }
@@ -312,6 +314,12 @@ bool Album::remove(int id) {
     std::error_code ec;
     if (!folder().empty()) fs::remove(picturePath(id), ec);
     return true;
+}
+
+bool Album::takeKeepFailure() {
+    bool failed = keepFailed_;
+    keepFailed_ = false;
+    return failed;
 }
 
 bool Album::hasFullNotice() {

@@ -56,6 +56,8 @@ public:
     // Forgets a piece and its picture.
     bool remove(int id);
 
+    // True once after a piece could not be written (a full disk); the album's screen says so then.
+    bool takeKeepFailure();
     // True once, the first time the oldest piece had to leave; the album's screen says so then.
     bool takeFullNotice();
     bool hasFullNotice();
@@ -80,6 +82,7 @@ private:
     bool loaded_ = false;
     std::string loadedFrom_;
     bool writeFailureReported_ = false;
+    bool keepFailed_ = false;
     StagedPiece staged_;
     bool photo_ = false;
 };

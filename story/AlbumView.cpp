@@ -87,10 +87,11 @@ void AlbumView::onRun() {
     Node* book = layoutChild(ui.get(), "book");
     setText(layoutChild(book, "title"), LanguageManager::getInstance()->getInfo("album_title"));
     setText(layoutChild(book, "empty", "text"), LanguageManager::getInstance()->getInfo("album_empty"));
-    // The first time the oldest piece had to leave, the album says so once.
-    if (Album::getInstance()->takeFullNotice()) {
+    // A piece that could not be kept, or the first time the oldest piece had to leave: the album says so once.
+    bool notKept = Album::getInstance()->takeKeepFailure();
+    if (notKept || Album::getInstance()->takeFullNotice()) {
         if (Node* notice = layoutChild(book, "notice")) {
-            setText(notice, LanguageManager::getInstance()->getInfo("album_full"));
+            setText(notice, LanguageManager::getInstance()->getInfo(notKept ? "album_not_kept" : "album_full"));
             notice->setVisible(true);
             // It stands where the title does, for this opening.
             if (Node* title = layoutChild(book, "title")) title->setVisible(false);

@@ -221,6 +221,17 @@ TEST_F(AlbumTest, The501stPieceTakesTheOldestsPlaceAndTellsOnce) {
     EXPECT_EQ(album()->pieces().back().choices.back().second, 502);
 }
 
+TEST_F(AlbumTest, APieceThatCannotBeWrittenIsToldOnce) {
+    // Something that is no folder where the album's folder goes: nothing can be written there.
+    fs::create_directories(dir);
+    std::ofstream(folder()) << "not a folder";
+    album()->reload();
+    EXPECT_FALSE(album()->add(pieceOf(1, 1, 1), tinyPicture(5)));
+    EXPECT_EQ(album()->count(), 0u);
+    EXPECT_TRUE(album()->takeKeepFailure());
+    EXPECT_FALSE(album()->takeKeepFailure());
+}
+
 TEST(AlbumPicture, CarriesItsRecordAsText) {
     AlbumPiece piece = pieceOf(2, 3, 4);
     piece.id = 9;

@@ -161,3 +161,17 @@ TEST_F(AlbumBookRun, AFullAlbumSaysSoOnceWhereTheTitleStands) {
     expectInOrder(run, {"node book/notice visible=1", "node book/title visible=0", "node book/notice visible=0",
                         "node book/title visible=1"});
 }
+
+TEST_F(AlbumBookRun, APieceThatCouldNotBeKeptIsToldInTheBook) {
+    // A first launch whose data folder has something that is no folder where the album goes.
+    fs::create_directories(folder / "data");
+    std::ofstream(folder / "data" / "album") << "not a folder";
+    ShellRun run = playScriptOnData(scriptText("whole_necklace_order.txt") +
+                                        "\nprint album\nalbum open\nwait 0.6\nprint node book/notice\ndump book.json\n",
+                                    folder);
+    ASSERT_EQ(run.status, 0) << run.output;
+    expectInOrder(run, {"album count=0", "node book/notice visible=1"});
+    std::ifstream in(folder / "book.json");
+    std::string dump((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(dump.find("A piece could not be kept in your album"), std::string::npos);
+}

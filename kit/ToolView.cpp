@@ -8,6 +8,7 @@
 #include "engine/actions/Ease.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
+#include "engine/base/JsonWriter.h"
 #include "engine/scene/Director.h"
 #include "host/RewardVideoManager.h"
 #include "state/SoundManager.h"
@@ -82,6 +83,11 @@ void ToolView::onTouchEnded(Touch* touch, Event*) {
         return;
     }
     onToolClick(touch);
+}
+
+void ToolView::describe(JsonWriter& out) const {
+    DropView::describe(out);
+    out.field("ready", touchesOff_ ? 0 : 1);
 }
 
 bool ToolView::onToolDropBegan(Touch*) { return false; }

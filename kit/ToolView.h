@@ -56,6 +56,9 @@ public:
 
     eng::Vec2 getTouchStart() const { return TouchStart; }
 
+    // "ready": 1 once the panel takes touches (its slide in has ended), for a script's `wait-for PATH ready=1`.
+    void describe(eng::JsonWriter& out) const override;
+
 protected:
     // Like clearEvent, but also holds before the listener exists: a panel
     // starts its slide in onRun, before it is on the stage.

@@ -16,7 +16,7 @@ order="$root/tests/scripts/whole_necklace_order.txt"
     body="$(sed -n '/^# the shop hall/,$p' "$order" | grep -v '^screenshot' | sed 's/^tap-node mainbtn_next$/&\nnext-order 1/')"
     for ((i = 1; i <= orders; i++)); do
         if ((i % 3 == 0)); then
-            echo "wait 0.6"
+            echo "wait-for bg/quxiao"
             echo "tap-node bg/quxiao"
         fi
         echo "$body"

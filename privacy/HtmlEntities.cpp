@@ -14,16 +14,16 @@ struct Named {
 // The references policy pages use; a name not listed is no character to us.
 // Sorted by name (plain byte order) for the binary search below.
 constexpr Named kNamed[] = {
-    {"AElig", 0xC6},  {"Aacute", 0xC1}, {"Agrave", 0xC0}, {"Auml", 0xC4},   {"Ccedil", 0xC7}, {"Eacute", 0xC9},
-    {"Egrave", 0xC8}, {"Ntilde", 0xD1}, {"Oacute", 0xD3}, {"Ouml", 0xD6},   {"Uacute", 0xDA}, {"Uuml", 0xDC},
-    {"aacute", 0xE1}, {"acirc", 0xE2},  {"aelig", 0xE6},  {"agrave", 0xE0}, {"amp", '&'},     {"apos", '\''},
-    {"auml", 0xE4},   {"bull", 0x2022}, {"ccedil", 0xE7}, {"cent", 0xA2},   {"copy", 0xA9},   {"deg", 0xB0},
-    {"divide", 0xF7}, {"eacute", 0xE9}, {"ecirc", 0xEA},  {"egrave", 0xE8}, {"euml", 0xEB},   {"euro", 0x20AC},
-    {"gt", '>'},      {"hellip", 0x2026}, {"iacute", 0xED}, {"iexcl", 0xA1}, {"iquest", 0xBF}, {"laquo", 0xAB},
-    {"ldquo", 0x201C}, {"lsquo", 0x2018}, {"lt", '<'},    {"mdash", 0x2014}, {"middot", 0xB7}, {"nbsp", 0xA0},
-    {"ndash", 0x2013}, {"ntilde", 0xF1}, {"oacute", 0xF3}, {"ocirc", 0xF4}, {"ouml", 0xF6},  {"para", 0xB6},
-    {"pound", 0xA3},  {"quot", '"'},    {"raquo", 0xBB},  {"rdquo", 0x201D}, {"reg", 0xAE},   {"rsquo", 0x2019},
-    {"sect", 0xA7},   {"szlig", 0xDF},  {"times", 0xD7},  {"trade", 0x2122}, {"uacute", 0xFA}, {"uuml", 0xFC},
+    {"AElig", 0xC6},   {"Aacute", 0xC1},   {"Agrave", 0xC0}, {"Auml", 0xC4},    {"Ccedil", 0xC7}, {"Eacute", 0xC9},
+    {"Egrave", 0xC8},  {"Ntilde", 0xD1},   {"Oacute", 0xD3}, {"Ouml", 0xD6},    {"Uacute", 0xDA}, {"Uuml", 0xDC},
+    {"aacute", 0xE1},  {"acirc", 0xE2},    {"aelig", 0xE6},  {"agrave", 0xE0},  {"amp", '&'},     {"apos", '\''},
+    {"auml", 0xE4},    {"bull", 0x2022},   {"ccedil", 0xE7}, {"cent", 0xA2},    {"copy", 0xA9},   {"deg", 0xB0},
+    {"divide", 0xF7},  {"eacute", 0xE9},   {"ecirc", 0xEA},  {"egrave", 0xE8},  {"euml", 0xEB},   {"euro", 0x20AC},
+    {"gt", '>'},       {"hellip", 0x2026}, {"iacute", 0xED}, {"iexcl", 0xA1},   {"iquest", 0xBF}, {"laquo", 0xAB},
+    {"ldquo", 0x201C}, {"lsquo", 0x2018},  {"lt", '<'},      {"mdash", 0x2014}, {"middot", 0xB7}, {"nbsp", 0xA0},
+    {"ndash", 0x2013}, {"ntilde", 0xF1},   {"oacute", 0xF3}, {"ocirc", 0xF4},   {"ouml", 0xF6},   {"para", 0xB6},
+    {"pound", 0xA3},   {"quot", '"'},      {"raquo", 0xBB},  {"rdquo", 0x201D}, {"reg", 0xAE},    {"rsquo", 0x2019},
+    {"sect", 0xA7},    {"szlig", 0xDF},    {"times", 0xD7},  {"trade", 0x2122}, {"uacute", 0xFA}, {"uuml", 0xFC},
     {"yen", 0xA5},
 };
 static_assert(std::is_sorted(std::begin(kNamed), std::end(kNamed),

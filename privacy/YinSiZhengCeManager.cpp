@@ -25,7 +25,8 @@ constexpr size_t kLongestEntity = 32;
 
 bool isEntityBody(std::string_view body) {
     if (body.empty() || body.size() > kLongestEntity) return false;
-    return std::all_of(body.begin(), body.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '#'; });
+    return std::all_of(body.begin(), body.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '#'; });
 }
 
 // Drops every "<...>" span in one pass: a "<" with no ">" after it, and all that follows, stay.
@@ -171,7 +172,7 @@ std::vector<std::string> YinSiZhengCeManager::decodeNeiRongQie(const std::string
     return pieces;
 }
 
-std::string YinSiZhengCeManager::decodeNeiRongQu(std::string line) { return decodeEntities(stripTags(line)); }
+std::string YinSiZhengCeManager::decodeNeiRongQu(const std::string& line) { return decodeEntities(stripTags(line)); }
 
 void YinSiZhengCeManager::decodeNeiRong(const std::string& html) {
     std::string text;

@@ -35,7 +35,7 @@ public:
 
     void decodeNeiRong(const std::string& html);
     static std::vector<std::string> decodeNeiRongQie(const std::string& text, const std::string& separator);
-    static std::string decodeNeiRongQu(std::string line);
+    static std::string decodeNeiRongQu(const std::string& line);
 
     // Requests asked for this run (sent or not, for want of a server).
     int getRequestCount() const { return requests_; }

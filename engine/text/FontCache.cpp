@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -24,7 +25,8 @@ bool hasInk(TTF_Font* font, char32_t sample) {
     bool ink = false;
     SDL_LockSurface(glyph);
     for (int y = 0; y < glyph->h && !ink; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(glyph->pixels) + y * glyph->pitch);
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(glyph->pixels) +
+                                                            static_cast<ptrdiff_t>(y) * glyph->pitch);
         for (int x = 0; x < glyph->w && !ink; ++x) ink = (row[x] & glyph->format->Amask) != 0;
     }
     SDL_UnlockSurface(glyph);

@@ -4,8 +4,8 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -202,8 +202,9 @@ TEST_F(PrintScreen, AnUnwritablePathLeavesNoFileAndTheHostIsAskedAsAfterASave) {
 TEST_F(PrintScreen, OnAFullDiskNoPartPictureStaysAndTheDesktopSaysItFailed) {
     HomeFolder home(dataDir_.string());
     std::vector<std::string> notices;
-    HostBridge::install(std::make_unique<DesktopHost>([](const std::vector<std::string>&, const HelperDone&) { return true; },
-                                                      [&notices](const std::string& t) { notices.push_back(t); }));
+    HostBridge::install(
+        std::make_unique<DesktopHost>([](const std::vector<std::string>&, const HelperDone&) { return true; },
+                                      [&notices](const std::string& t) { notices.push_back(t); }));
     FileUtils::getInstance()->setResourceRoot(TRINKETTA_RESOURCES);  // the notices' words
     LanguageManager::getInstance()->readLanguage();
     paintScene();

@@ -5,9 +5,10 @@
 
 A file may include its own folder's headers and those of folders below it,
 never one above it or beside it (folders on the same level do not know each
-other). Only engine/ includes the platform libraries. Prints one line per
-wrong include, naming the file, the line and the include, and exits 1; exits
-0 when every include runs down.
+other). Only engine/ includes the platform libraries, and a top folder of
+sources the order does not name is a problem too (its includes would go
+unchecked). Prints one line per problem, naming the file, the line and the
+include, and exits 1; exits 0 when every include runs down.
 """
 
 import pathlib
@@ -26,6 +27,9 @@ def read_levels(path):
 
 
 LEVELS = read_levels(ORDER_FILE)
+
+# Top folders with sources that are no part of the order: they may use every folder of it.
+OUTSIDE = {"tests", "bench", "tools", "resources", "docs"}
 
 PLATFORM = ("SDL", "curl/", "tinyxml2", "fontconfig/", "fribidi", "thai/")
 
@@ -49,8 +53,20 @@ def allowed(part):
     return sorted(f for n, folders in enumerate(LEVELS) if n < own for f in folders)
 
 
+def unordered(root):
+    """Top folders holding sources that the order does not name: their includes would go unchecked."""
+    named = {folder for folders in LEVELS for folder in folders}
+    found = []
+    for folder in sorted(p for p in root.iterdir() if p.is_dir()):
+        if folder.name in named or folder.name in OUTSIDE or folder.name.startswith((".", "build")):
+            continue
+        if any(f.suffix in (".h", ".cpp") for f in folder.rglob("*")):
+            found.append(f"{folder.name}/: holds sources but is not in tools/folder-order.txt")
+    return found
+
+
 def check(root):
-    problems = []
+    problems = unordered(root)
     for folders in LEVELS:
         for folder in folders:
             base = root / folder
@@ -90,7 +106,7 @@ def main():
     for problem in problems:
         print(problem)
     if problems:
-        print(f"layering: {len(problems)} include(s) against the folder order")
+        print(f"layering: {len(problems)} problem(s) with the folder order")
         return 1
     print("layering: every include runs down the folder order")
     return 0

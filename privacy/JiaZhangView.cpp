@@ -149,6 +149,10 @@ Node* JiaZhangView::board() const { return getUINode(); }
 void JiaZhangView::newQuestion() {
     auto pick = [] { return kSmallest + std::rand() % (kLargest - kSmallest + 1); };
     int a = pick(), b = pick(), c = pick();
+    ask(a, b, c);
+}
+
+void JiaZhangView::ask(int a, int b, int c) {
     answer_ = a + b + c;
     typed_.clear();
     std::string question = LanguageManager::getInstance()->getInfo("gate_question");

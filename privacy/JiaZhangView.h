@@ -24,6 +24,8 @@ public:
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
+    // Asks this sum (each number from two to nine) in the player's language.
+    void ask(int a, int b, int c);
     int getAnswer() const { return answer_; }
     const std::string& getTyped() const { return typed_; }
 

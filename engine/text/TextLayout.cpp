@@ -72,26 +72,23 @@ public:
         }
     }
 
+    // A line is measured whole, as it will be drawn: the sum of its words'
+    // rounded widths can come out a pixel or two short of the shaped line.
     std::vector<Range> breakLines(int wrapWidth) {
         size_t n = text_.size();
         if (wrapWidth <= 0 || n == 0) return {{0, n}};
         std::vector<bool> opportunities = lineBreakOpportunities(text_);
         std::vector<Range> lines;
         size_t lineStart = 0;
-        int lineWidth = 0;
         for (size_t s = 0; s < n;) {
             size_t e = s + 1;
             while (e < n && !opportunities[e]) ++e;
-            int full = width(s, e), trimmed = width(s, trimEnd(s, e));
-            if (s > lineStart && lineWidth + trimmed > wrapWidth) {
+            size_t wordEnd = trimEnd(s, e);
+            if (s > lineStart && width(lineStart, wordEnd) > wrapWidth) {
                 lines.push_back({lineStart, s});
                 lineStart = s;
-                lineWidth = 0;
             }
-            if (s == lineStart && trimmed > wrapWidth)
-                lineWidth = cutLongWord(s, e, wrapWidth, lines, lineStart) + (full - trimmed);
-            else
-                lineWidth += full;
+            if (s == lineStart && width(s, wordEnd) > wrapWidth) cutLongWord(s, e, wrapWidth, lines, lineStart);
             s = e;
         }
         lines.push_back({lineStart, n});
@@ -132,24 +129,19 @@ private:
     }
 
     // A word wider than the line: cut it between clusters, as many as fit per line.
-    int cutLongWord(size_t s, size_t e, int wrapWidth, std::vector<Range>& lines, size_t& lineStart) {
+    void cutLongWord(size_t s, size_t e, int wrapWidth, std::vector<Range>& lines, size_t& lineStart) {
         if (clusterStarts_.empty()) clusterStarts_ = clusterStarts(text_);
         const std::vector<bool>& starts = clusterStarts_;
         size_t wordEnd = trimEnd(s, e);
-        int lineWidth = 0;
         for (size_t c0 = s; c0 < wordEnd;) {
             size_t c1 = c0 + 1;
             while (c1 < wordEnd && !starts[c1]) ++c1;
-            int w = width(c0, c1);
-            if (c0 > lineStart && lineWidth + w > wrapWidth) {
+            if (c0 > lineStart && width(lineStart, c1) > wrapWidth) {
                 lines.push_back({lineStart, c0});
                 lineStart = c0;
-                lineWidth = 0;
             }
-            lineWidth += w;
             c0 = c1;
         }
-        return lineWidth;
     }
 
     // Width of characters [begin, end) shaped item by item.

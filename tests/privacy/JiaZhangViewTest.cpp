@@ -132,3 +132,23 @@ TEST_F(ParentalGate, ItsWordsExistInEveryLanguageAndFitTheBoard) {
         tapNode(gate()->getUINode()->getChildByName("close"));
     }
 }
+
+// Every sum the gate can ask, in every language, stays on its board: the
+// longest words side by side are where a line runs over.
+TEST_F(ParentalGate, EverySumFitsTheBoardInEveryLanguage) {
+    for (int language = 1; language <= languageCount(); ++language) {
+        SCOPED_TRACE(languageInfo(language)->fileWord);
+        LanguageManager::getInstance()->setCurrentLanguage(language);
+        JiaZhangView::open([] {});
+        ASSERT_NE(gate(), nullptr);
+        auto* question = dynamic_cast<Label*>(gate()->getUINode()->getChildByName("question"));
+        for (int a = 2; a <= 9; ++a)
+            for (int b = 2; b <= 9; ++b)
+                for (int c = 2; c <= 9; ++c) {
+                    gate()->ask(a, b, c);
+                    ASSERT_LE(question->getRenderedSize().width, 540) << question->getString();
+                    ASSERT_LE(question->getLineCount(), 2) << question->getString();
+                }
+        tapNode(gate()->getUINode()->getChildByName("close"));
+    }
+}

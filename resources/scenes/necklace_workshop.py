@@ -9,7 +9,7 @@ import math
 from art.cut_gems import STONES
 from layout import bench
 from layout.doc import keys, node, scene, sprite
-from necklace import CUT_COUNT, chains
+from necklace import CUT_COUNT, chains, room
 from necklace.chains import PIECE_AT, PIECE_SIZE
 from workbench import panels, tools
 from workbench.station import IMPACT, STONE_X, STONE_Y, TOOL_AT
@@ -20,7 +20,7 @@ FIRST_GEM = "ygt_1/sy/ygt_baoshi1_1.png"     # stands in until the workshop puts
 # --- the room and the work area ------------------------------------------------------
 
 def background():
-    return bench.background("ygt_1/bj/ygt_bj.png")
+    return bench.background("ygt_1/bj/ygt_bj.png", bench.wall_mark("gongjuban", room.pegboard_box()))
 
 
 def chain(n):

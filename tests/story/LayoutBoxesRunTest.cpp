@@ -50,7 +50,8 @@ const std::vector<Pattern> kTitleButtons = {"moregames_view/root/moregames", "ad
 const Moment kMoments[] = {
     {"00-title", kTitleButtons, {"start", "nv/shen"}},
     {"01-hall", kBar, {"duihua_guke", "ren"}},
-    {"02-workshop", kBar, {"yuanshi", "jia_zuo", "jia_you", "xingzhuang"}},
+    // The tool board is painted on the room's wall: its mark in the layout carries its box.
+    {"02-workshop", kBar, {"yuanshi", "jia_zuo", "jia_you", "xingzhuang", "bg/gongjuban"}},
     {"07-machine1-waits", kBar, {"jiqi1/tool/*"}},
     {"10-machine2-waits", kBar, {"jiqi2/tool/*"}},
     {"12-machine3-waits", kBar, {"jiqi3/tool/*"}},

@@ -10,9 +10,21 @@ from workbench.room import NECKLACE_WALL, glass_jar, shelf_board
 from workbench.room import background as room
 
 
+BOARD_SIZE = (206, 170)      # the board as drawn, before its scale
+# Above the vise's left jaw and right of the bar's buttons on every screen shape: 4:3 tablets
+# cut the wall's sides, wide phones its top.
+PEGBOARD = (160, 128, 0.6)  # x, y (y down) and scale on the wall
+
+
+def pegboard_box():
+    """Where the board hangs on the wall: x, y (y down), width, height."""
+    x, y, scale = PEGBOARD
+    return x, y, BOARD_SIZE[0] * scale, BOARD_SIZE[1] * scale
+
+
 def _pegboard(doc: Doc, x, y, scale) -> str:
-    """A board of little tools, drawn 206 x 170 and scaled."""
-    w, h = 206, 170
+    """A board of little tools, drawn BOARD_SIZE and scaled."""
+    w, h = BOARD_SIZE
     return group(_board(doc, 0, 0, w, h), transform=f"translate({x} {y}) scale({scale})")
 
 
@@ -52,7 +64,7 @@ def _shelf(doc: Doc, x, y, w, first) -> str:
 
 def background() -> str:
     return room(NECKLACE_WALL, lambda doc: (
-        _pegboard(doc, 66, 246, 0.76),
+        _pegboard(doc, *PEGBOARD),
         _shelf(doc, 772, 262, 222, 3),
         _shelf(doc, 772, 150, 222, 0),
         sparkle(doc, 300, 110, 12, PEARL), sparkle(doc, 720, 90, 9, HONEY.pale)))

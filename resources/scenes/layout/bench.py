@@ -8,11 +8,20 @@ from workbench.station import (GAUGE_AT, GEM_ON_STATION, JAW_SIZE, JAW_Y, JAW_OP
 
 from .doc import keys, node, scene, sprite
 
+H = 680                  # the room picture's height: marks turn its y down into the layout's y up
 STONE_MIDDLE = (STONE_CANVAS[0] / 2, STONE_CANVAS[1] / 2)
 
 
-def background(picture):
-    return scene(sprite("bg", picture, (512, 340)))
+def background(picture, *marks):
+    """The room's picture; `marks` (wall_mark) name what is painted on it."""
+    return scene(sprite("bg", picture, (512, 340), *marks))
+
+
+def wall_mark(name, box):
+    """An empty node over a thing painted on the room's wall, `box` (x, y down, w, h) in the picture's
+    pixels: it carries the thing's box into the scene graph, so a layout check sees what covers it."""
+    x, y, w, h = box
+    return node(name, position=[round(x, 2), round(H - y - h, 2)], size=[round(w, 2), round(h, 2)])
 
 
 def crust(at=STONE_MIDDLE):

@@ -7,7 +7,7 @@ numbers (pictures/ring/, pictures/workbench/)."""
 from art.cut_gems import CUTS
 from layout import bench
 from layout.doc import node, scene, sprite
-from ring import bases
+from ring import bases, room
 from workbench.station import TOOL_AT
 
 RAW_STONE = "ygt_1/sy/ygt_shi6.png"            # the diamond's raw stone
@@ -17,7 +17,7 @@ DIAMOND_ON_CUSHION = 0.85   # carried, about the size it is set at
 
 
 def background():
-    return bench.background("ygt_4/bj/ygt_bj.png")
+    return bench.background("ygt_4/bj/ygt_bj.png", bench.wall_mark("zhuizi", room.cones_box()))
 
 
 def base(n):

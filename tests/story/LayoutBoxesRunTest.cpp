@@ -59,6 +59,11 @@ const Moment kMoments[] = {
     {"17-thanks", kBar, {"duihua"}},
 };
 
+// The ring workshop as its first step waits: the ring cones are painted on the room's wall.
+const Moment kRingMoments[] = {
+    {"r02-raw-stone", kBar, {"bg/zhuizi", "jia_zuo", "jia_you"}},
+};
+
 struct Box {
     std::string path;
     float x = 0, y = 0, w = 0, h = 0;
@@ -107,9 +112,9 @@ std::vector<Box> boxes(const rapidjson::Document& dump, const std::vector<Patter
     return out;
 }
 
-// The whole order with a dump beside every screenshot, and one of the title.
-std::string scriptWithDumps() {
-    std::istringstream in(scriptText("whole_necklace_order.txt"));
+// `script` with a dump beside every screenshot, and one of the title.
+std::string withDumps(const std::string& script) {
+    std::istringstream in(script);
     std::string out;
     bool titled = false;
     for (std::string line; std::getline(in, line);) {
@@ -123,18 +128,17 @@ std::string scriptWithDumps() {
     return out;
 }
 
-}  // namespace
-
-TEST(LayoutBoxes, NothingCoversWhatThePlayerMustReachOnEveryScreenShape) {
-    std::string script = scriptWithDumps();
+// Plays `script` at every shape into layout-run/<shape><suffix> and checks its moments there.
+template <size_t N>
+void checkRun(const std::string& script, const std::string& suffix, const Moment (&moments)[N]) {
     fs::path runs = fs::read_symlink("/proc/self/exe").parent_path() / "layout-run";
     for (const Shape& shape : kShapes) {
         SCOPED_TRACE(shape.folder);
-        fs::path folder = runs / shape.folder;
+        fs::path folder = runs / (shape.folder + suffix);
         fs::remove_all(folder);
         ShellRun run = playScript(script, folder, shape.options);
         ASSERT_EQ(run.status, 0) << run.output;
-        for (const Moment& m : kMoments) {
+        for (const Moment& m : moments) {
             SCOPED_TRACE(m.dump);
             std::ifstream file(folder / (std::string(m.dump) + ".json"));
             std::stringstream text;
@@ -150,4 +154,16 @@ TEST(LayoutBoxes, NothingCoversWhatThePlayerMustReachOnEveryScreenShape) {
                     EXPECT_FALSE(a.overlaps(b)) << a.path << " covers " << b.path;
         }
     }
+}
+
+}  // namespace
+
+TEST(LayoutBoxes, NothingCoversWhatThePlayerMustReachOnEveryScreenShape) {
+    checkRun(withDumps(scriptText("whole_necklace_order.txt")), "", kMoments);
+}
+
+TEST(LayoutBoxes, NothingCoversTheRingWorkshopOnEveryScreenShape) {
+    checkRun(withDumps(scriptBefore("drag-node tool/yuanshi/yuanshi jindu 10",
+                                    "ring_start.txt to_the_hall.txt ring_order.txt")),
+             "-ring", kRingMoments);
 }

@@ -47,8 +47,20 @@ def _ring_box(doc: Doc, x, base_y, hue: Hue, stone: str, cut: int) -> str:
         _little_ring(doc, x, base_y - h - 4, 14, HONEY, stone, cut))
 
 
+# Right of the bar's buttons on every screen shape and with its brackets above the vise's left jaw:
+# 4:3 tablets cut the wall's sides, wide phones its top.
+CONE_SHELF = (160, 210, 196)  # x, the shelf's top (y down) and its width
+CONE_HEIGHT = 92              # a cone above the shelf, tip included
+
+
+def cones_box():
+    """The shelf with its cones on the wall: x, y (y down), width, height."""
+    x, y, w = CONE_SHELF
+    return x, y - CONE_HEIGHT, w, CONE_HEIGHT + 16
+
+
 def _cone_shelf(doc: Doc) -> str:
-    x, y, w = 52, 300, 196
+    x, y, w = CONE_SHELF
     cones = [_cone(doc, x + 40 + 58 * i, y, hue, stone, cut, metal)
              for i, (hue, stone, cut, metal) in enumerate(((BLUSH, STONES[0], 1, HONEY), (LILAC, STONES[5], 7, SILVER),
                                                             (MINT, STONES[4], 2, HONEY)))]

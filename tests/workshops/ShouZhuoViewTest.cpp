@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/Layers.h"
+#include "app/ReaderManager.h"
 #include "app/ScreenManager.h"
 #include "engine/render/RenderTexture.h"
 #include "game/SceneTable.h"
@@ -228,6 +229,37 @@ TEST_F(ShouZhuo, TheTweezersLiftTheCastBetweenTheirTipsWithTheFingerWellAboveThe
     Node* lifted = carried()->getChildren().front().get();
     Rect held = lifted->getWorldBoundingBox();
     EXPECT_TRUE(held.containsPoint(tips)) << "the cast hangs away from the tips";
+}
+
+// A vessel brought a little off its target's middle pours from there, not from where the animation was drawn.
+TEST_F(ShouZhuo, TheSandPoursFromWhereTheVesselWasBrought) {
+    struct Case {
+        int step;
+        const char* vessel;
+        const char* target;
+        const char* animation;
+    };
+    const Case cases[] = {{SHOUZHUO_SAND_TO_FLASK, "panzi", "shaoping", "ygt_csb/3_daosha_animate.csb"},
+                          {SHOUZHUO_FLASK_TO_BASIN, "shaoping", "shao/pen", "ygt_csb/3_daoxisha_animate.csb"}};
+    const Vec2 off(-30, 25);
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vessel);
+        ASSERT_NO_FATAL_FAILURE(playTo(c.step));
+        ASSERT_TRUE(pick(c.vessel));
+        aim(centre(at(c.target)) + off, work());
+        ASSERT_EQ(view->getStep(), c.step + 1) << "it pours";
+        const auto& children = view->getUINode()->getChildren();
+        ASSERT_FALSE(children.empty());
+        Node* pour = children.back().get();
+        RefPtr<Node> drawn = ReaderManager::getInstance()->getActionNodeFromStudio(c.animation, {ALIGN_NONE, SCALE_NONE},
+                                                                                    Timeline::Once);
+        ASSERT_TRUE(drawn);
+        Vec2 moved = pour->getPosition() - drawn->getPosition();
+        EXPECT_NEAR(moved.x, off.x, 0.5f);
+        EXPECT_NEAR(moved.y, off.y, 0.5f);
+        letGo();
+    }
 }
 
 TEST_F(ShouZhuo, TheCastLetGoOffTheStandGoesBackIntoItsMould) {

@@ -59,8 +59,8 @@ DragOnto pourOnto(const char* vessel, Vec2 mouth, Vec2 hold, const char* target,
             .next = next};
 }
 
-Pouring pour(const char* animation, const char* loop, int next) {
-    return {.animation = animation, .loop = loop, .seconds = kPourSeconds, .next = next};
+Pouring pour(const char* animation, const char* onto, const char* loop, int next) {
+    return {.animation = animation, .onto = onto, .loop = loop, .seconds = kPourSeconds, .next = next};
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ const StepTable& ShouZhuoView::steps() const {
                                &V::stopCrusher}},
         {SHOUZHUO_SAND_TO_FLASK, pourOnto("panzi", kPlateLip, {}, "shaoping", SHOUZHUO_POUR_SAND)},
         {SHOUZHUO_POUR_SAND,
-         EnterFirst<V, Pouring>{pour("ygt_csb/3_daosha_animate.csb", "daotang.mp3", SHOUZHUO_SIEVE), &V::hideFlask}},
+         EnterFirst<V, Pouring>{pour("ygt_csb/3_daosha_animate.csb", "shaoping", "daotang.mp3", SHOUZHUO_SIEVE), &V::hideFlask}},
         {SHOUZHUO_SIEVE,
          EnterFirst<V, Slides>{{.slides = {{.node = "shaoping", .x = 750, .seconds = 0.5, .shadow = true},
                                            {.node = "shaoping/shaizi", .x = 500, .by = true, .seconds = 0.5,
@@ -99,7 +99,7 @@ const StepTable& ShouZhuoView::steps() const {
                                &V::showSievedSand}},
         {SHOUZHUO_FLASK_TO_BASIN, pourOnto("shaoping", kFlaskMouth, kFlaskBulb, "shao/pen", SHOUZHUO_POUR_FINE_SAND)},
         {SHOUZHUO_POUR_FINE_SAND,
-         EnterFirst<V, Pouring>{pour("ygt_csb/3_daoxisha_animate.csb", "daotang.mp3", SHOUZHUO_MELT),
+         EnterFirst<V, Pouring>{pour("ygt_csb/3_daoxisha_animate.csb", "shao/pen", "daotang.mp3", SHOUZHUO_MELT),
                                 &V::sandIntoBasin}},
         {SHOUZHUO_MELT,
          EnterFirst<V, Slides>{{.slides = {{.node = "shao", .x = 0, .y = 0, .seconds = 0.5}},
@@ -118,7 +118,7 @@ const StepTable& ShouZhuoView::steps() const {
                                          .onWorks = &V::pourIntoMould,
                                          .onReleased = &V::hazeBackUnlessPoured}},
         {SHOUZHUO_FILL_MOULD,
-         EnterFirst<V, Pouring>{pour("ygt_csb/3_daomoju_animate.csb", "daoyinliao.mp3", SHOUZHUO_MOULD_CENTRE),
+         EnterFirst<V, Pouring>{pour("ygt_csb/3_daomoju_animate.csb", "", "daoyinliao.mp3", SHOUZHUO_MOULD_CENTRE),
                                 &V::fillChosenMould}},
         {SHOUZHUO_MOULD_CENTRE, Slides{.slides = {{.node = "moju", .x = 0, .y = 0},
                                                   {.node = "shao", .x = kOffRight, .y = 0, .hide = true}},
@@ -128,7 +128,7 @@ const StepTable& ShouZhuoView::steps() const {
                                    .onWorks = &V::waterOntoMould,
                                    .onHint = &V::chosenCast}},
         {SHOUZHUO_QUENCH,
-         EnterFirst<V, Pouring>{pour("ygt_csb/3_daoshui_animate.csb", "daoshui.mp3", SHOUZHUO_STAND_IN), &V::quench}},
+         EnterFirst<V, Pouring>{pour("ygt_csb/3_daoshui_animate.csb", "", "daoshui.mp3", SHOUZHUO_STAND_IN), &V::quench}},
         {SHOUZHUO_STAND_IN,
          EnterFirst<V, Slides>{{.slides = {{.node = "moju", .x = 200, .y = 0, .seconds = 0.5},
                                            {.node = "tai", .x = kStandIn, .from = kOffLeft}},

@@ -67,6 +67,12 @@ void Pouring::enter(WorkshopView& shop) const {
     }
     if (*place)
         if (Node* slid = pour->getChildByName(place)) slid->setPositionX(at);
-    shop.getUINode()->addChild(pour.get());
+    Node* work = shop.getUINode();
+    if (Node* target = *onto ? shop.part(onto) : nullptr) {
+        Rect box = target->getWorldBoundingBox();
+        Vec2 off = work->convertToNodeSpace(shop.workingPoint()) - work->convertToNodeSpace({box.midX(), box.midY()});
+        pour->setPosition(pour->getPosition() + off);
+    }
+    work->addChild(pour.get());
     pour->runAction(Sequence::create(DelayTime::create(seconds), CallFunc::create(done), RemoveSelf::create()).get());
 }

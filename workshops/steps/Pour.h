@@ -42,6 +42,9 @@ struct Pouring {
     const char* animation = "";    // a layout with a timeline, played once on the work area
     const char* place = "";        // its child slid to x = `at`, where the target stands ("": left as drawn)
     float at = 0;
+    // The target the animation was drawn over: the animation is moved by as far as the vessel's working point
+    // was from that target's middle when it poured, so the pour goes on where the vessel was let go.
+    const char* onto = "";
     const char* fill = "";         // fades in from 2 to full over the pour
     std::vector<const char*> show{};  // shown as the pour starts (steam)
     const char* loop = "";         // sounds while it pours

@@ -7,10 +7,28 @@
 #include "engine/actions/Interval.h"
 #include "engine/base/JsonWriter.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Director.h"
 #include "workshops/JewelleryKinds.h"
 #include "workshops/PieceSnapshot.h"
 
 using namespace eng;
+
+namespace {
+
+// A picker at the window's right edge reaches this far (design units) past the work area's own
+// right edge towards the middle, where the open vise's right clamp stands.
+constexpr float kSidePickerReach = 80;
+
+// On a window narrower than the work area with that room (4:3 tablets) the centred work area moves
+// left, so a picker sliding in at the right leaves the clamp and the piece in sight.
+void leaveSidePickerRoom(Node* workArea) {
+    float right = Director::getInstance()->getWinSize().width;
+    float scale = workArea->getScaleX();
+    float most = right - scale * (kDesignWidth / 2 + kSidePickerReach);
+    if (workArea->getPositionX() > most) workArea->setPositionX(most);
+}
+
+}  // namespace
 
 void WorkshopView::onRun() {
     if (ButtonLayer* bar = ButtonLayer::getInstance()) bar->setNextVisible(false);
@@ -77,6 +95,7 @@ bool WorkshopView::loadLayouts(const std::string& background, const std::string&
         log("%s: no work area %s, the workshop stays empty", typeName(), workArea.c_str());
         return false;
     }
+    leaveSidePickerRoom(ui.get());
     setUINode(ui.get());
     addChild(ui.get());
     return true;

@@ -31,8 +31,9 @@ const Shape kShapes[] = {{"1024x768", "--size 1024x768"},
                          {"1280x720", "--size 1280x720"},
                          {"2400x1080-cutout", "--size 2400x1080 --safe-left 88"}};
 
-// A node's name and those of its nearest ancestors, nearest last: "jiqi1/tool/*" is any
-// shown child of a "tool" under "jiqi1"; "moregames_btn_view/root/moregames" one button.
+// A node's name and those of its nearest ancestors, nearest last, an unnamed one going by its
+// type: "jiqi1/tool/*" is any shown child of a "tool" under "jiqi1";
+// "moregames_btn_view/root/moregames" one button; "XiangLianYuanShiView/root/bg" a picker's panel.
 using Pattern = std::string;
 
 // What must stay clear of what at one moment of the order (the dump of that name).
@@ -44,14 +45,18 @@ struct Moment {
 
 const std::vector<Pattern> kBar = {"settings_menu/mainbtn_set_on", "settings_menu/mainbtn_map",
                                    "moregames_btn_view/root/moregames", "next_menu/mainbtn_next"};
-const std::vector<Pattern> kTitleButtons = {"moregames_view/root/moregames", "addMoreView/root/root/*", "kefu", "common",
-                                            "yinsizhengce/yuyan", "paopao/yuyan"};
+const std::vector<Pattern> kTitleButtons = {
+    "moregames_view/root/moregames", "addMoreView/root/root/*", "kefu", "common", "yinsizhengce/yuyan", "paopao/yuyan"};
 
 const Moment kMoments[] = {
     {"00-title", kTitleButtons, {"start", "nv/shen"}},
     {"01-hall", kBar, {"duihua_guke", "ren"}},
     // The tool board is painted on the room's wall: its mark in the layout carries its box.
     {"02-workshop", kBar, {"yuanshi", "jia_zuo", "jia_you", "xingzhuang", "bg/gongjuban"}},
+    // Slid in and waiting for a stone: the panel keeps the open vise in sight.
+    {"02-stone-panel",
+     {"XiangLianYuanShiView/root/bg"},
+     {"root/yuanshi/jia_zuo", "root/yuanshi/jia_you", "root/yuanshi/yuanshi"}},
     {"07-machine1-waits", kBar, {"jiqi1/tool/*"}},
     {"10-machine2-waits", kBar, {"jiqi2/tool/*"}},
     {"12-machine3-waits", kBar, {"jiqi3/tool/*"}},
@@ -88,7 +93,9 @@ void collect(const rapidjson::Value& node, std::vector<std::string>& chain, cons
     if (!node.IsObject()) return;
     if (node.HasMember("visible") && node["visible"].IsBool() && !node["visible"].GetBool()) return;
     if (node.HasMember("opacity") && node["opacity"].IsNumber() && node["opacity"].GetDouble() == 0) return;
-    chain.push_back(node.HasMember("name") && node["name"].IsString() ? node["name"].GetString() : "");
+    std::string name = node.HasMember("name") && node["name"].IsString() ? node["name"].GetString() : "";
+    if (name.empty() && node.HasMember("type") && node["type"].IsString()) name = node["type"].GetString();
+    chain.push_back(name);
     if (node.HasMember("box") && node["box"].IsArray() && node["box"].Size() == 4) {
         const auto& b = node["box"];
         Box box{"", b[0].GetFloat(), b[1].GetFloat(), b[2].GetFloat(), b[3].GetFloat()};
@@ -122,6 +129,8 @@ std::string withDumps(const std::string& script) {
             out += "wait 2\ndump 00-title.json\nscreenshot 00-title.png\n";
             titled = true;
         }
+        if (line.rfind("drop tool1/yuanshi", 0) == 0)
+            out += "wait-for tool1/yuanshi#1 ready=1\ndump 02-stone-panel.json\nscreenshot 02-stone-panel.png\n";
         if (line.rfind("screenshot ", 0) == 0) out += "dump " + line.substr(11, line.size() - 15) + ".json\n";
         out += line + "\n";
     }
@@ -150,8 +159,7 @@ void checkRun(const std::string& script, const std::string& suffix, const Moment
             EXPECT_FALSE(above.empty());
             EXPECT_FALSE(below.empty()) << "nothing to keep clear: the moment was missed";
             for (const Box& a : above)
-                for (const Box& b : below)
-                    EXPECT_FALSE(a.overlaps(b)) << a.path << " covers " << b.path;
+                for (const Box& b : below) EXPECT_FALSE(a.overlaps(b)) << a.path << " covers " << b.path;
         }
     }
 }

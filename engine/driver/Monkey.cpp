@@ -16,6 +16,10 @@ namespace {
 
 constexpr size_t kKeptLines = 40;
 constexpr int kMaxFingers = 12;
+// Showings of the way in one go: a few popups deep, then the screen's gesture and its confirmation.
+constexpr int kWayRounds = 6;
+// After each, time for a closing popup to slide away before the next is looked for.
+const char* const kSettle = "frames 30";
 
 // Centres of what a player could aim at: shown, not transparent, of some size, on screen.
 void collectTargets(Node* node, const Rect& screen, std::vector<Vec2>& out) {
@@ -100,18 +104,8 @@ MonkeyResult runMonkey(const MonkeyPlan& plan, const std::function<std::string()
     double placeSince = start;
     result.places.insert(place);
     double helpedAt = start;
-    while (result.events < plan.events && !gameEnded()) {
-        std::vector<std::string> act = player.nextAct();
-        double waited = director->getTotalTime();
-        // Once a quarter of the watch has passed without a move on, shown the way every
-        // sixtieth of it (10 s of 600): random play reopens what a close has closed.
-        if (plan.showTheWay && waited - placeSince >= plan.stuckSeconds / 4 &&
-            waited - helpedAt >= plan.stuckSeconds / 60) {
-            helpedAt = waited;
-            std::vector<std::string> way = plan.showTheWay();
-            if (!way.empty()) act = std::move(way);
-        }
-        for (const std::string& line : act) {
+    auto playLines = [&](const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) {
             result.lastLines.push_back(line);
             if (result.lastLines.size() > kKeptLines) result.lastLines.pop_front();
             if (line.rfind("tap", 0) == 0 || line.rfind("drag", 0) == 0 || line.rfind("down", 0) == 0)
@@ -120,8 +114,29 @@ MonkeyResult runMonkey(const MonkeyPlan& plan, const std::function<std::string()
             if (!driver->runLine(line, error)) {
                 result.failedLine = line;
                 result.error = error;
-                return result;
+                return false;
             }
+        }
+        return true;
+    };
+    while (result.events < plan.events && !gameEnded()) {
+        std::vector<std::string> act = player.nextAct();  // drawn even when not played: a seed replays alike
+        double waited = director->getTotalTime();
+        // Once a quarter of the watch has passed without a move on, shown the way every
+        // sixtieth of it (10 s of 600), all of it at once: popups over popups closed one after
+        // another, then the screen's own gesture. Shown a bit at a time, random play reopens
+        // between two showings what a close has closed, and the gesture never comes.
+        if (plan.showTheWay && waited - placeSince >= plan.stuckSeconds / 4 &&
+            waited - helpedAt >= plan.stuckSeconds / 60) {
+            helpedAt = waited;
+            for (int round = 0; round < kWayRounds && where() == place; ++round) {
+                std::vector<std::string> way = plan.showTheWay();
+                if (way.empty()) break;
+                way.push_back(kSettle);
+                if (!playLines(way)) return result;
+            }
+        } else if (!playLines(act)) {
+            return result;
         }
         ++result.events;
         double now = director->getTotalTime();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/driver/Driver.h"
@@ -41,6 +42,35 @@ TEST_F(MonkeyWatchdog, AScreenNothingMovesOnIsStillStuck) {
     EXPECT_TRUE(nothing.stuck);
     EXPECT_EQ(nothing.stuckAt, "step=0");
     EXPECT_LT(nothing.events, 4000);
+}
+
+// Two popups stand over the step, and any random act opens both again (as the
+// back key and a panel's button do): only closes and the gesture shown in one
+// go move the step on.
+TEST_F(MonkeyWatchdog, PopupsRandomPlayReopensAreClosedAndTheWayPlayedInOneGo) {
+    int popups = 2;
+    bool shownTheWay = false;
+    eng::Driver::getInstance()->addCommand("test-close", 0, 0, "", [&](const auto&, std::string&) {
+        popups = std::max(0, popups - 1);
+        shownTheWay = true;
+        return true;
+    });
+    eng::Driver::getInstance()->addCommand("test-gesture", 0, 0, "", [&](const auto&, std::string&) {
+        if (popups == 0) ++step_;
+        shownTheWay = true;
+        return true;
+    });
+    eng::MonkeyPlan plan{3, 4000, 60, [&] {
+                             return std::vector<std::string>{popups > 0 ? "test-close" : "test-gesture"};
+                         }};
+    eng::MonkeyResult r = eng::runMonkey(plan, [&] {
+        if (!shownTheWay) popups = 2;
+        shownTheWay = false;
+        return "step=" + std::to_string(step_);
+    });
+    EXPECT_FALSE(r.stuck) << r.stuckAt;
+    EXPECT_GT(step_, 3) << "moved on again and again";
+    EXPECT_TRUE(r.failedLine.empty()) << r.failedLine << ": " << r.error;
 }
 
 }  // namespace

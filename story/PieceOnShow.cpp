@@ -1,35 +1,33 @@
 #include "story/PieceOnShow.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/ShownBox.h"
 
 using namespace eng;
 
 namespace {
 
-// Pixels fainter than this are the piece's soft edge and stay outside the cut.
-constexpr uint8_t kSeenAlpha = 8;
+// Parts fainter than this (slots waiting at opacity 1) are not part of the piece.
+constexpr uint8_t kSeenOpacity = 8;
 
-// The box of the pixels the piece covers, in picture rows from the top; empty when none.
-Rect coveredPixels(const Image& image) {
-    int minX = image.width(), minY = image.height(), maxX = -1, maxY = -1;
-    const std::vector<uint8_t>& px = image.pixels();
-    for (int y = 0; y < image.height(); ++y) {
-        const uint8_t* row = px.data() + static_cast<size_t>(y) * image.width() * 4;
-        for (int x = 0; x < image.width(); ++x) {
-            if (row[x * 4 + 3] < kSeenAlpha) continue;
-            minX = std::min(minX, x);
-            maxX = std::max(maxX, x);
-            minY = std::min(minY, y);
-            maxY = std::max(maxY, y);
-        }
-    }
-    if (maxX < 0) return Rect();
-    return Rect(static_cast<float>(minX), static_cast<float>(minY), static_cast<float>(maxX - minX + 1),
-                static_cast<float>(maxY - minY + 1));
+// The box the piece's shown parts cover, in whole picture pixels, rows from the top of a
+// picture of `win`; empty when none. Taken from the nodes rather than the drawn pixels, so
+// every renderer cuts the same picture.
+Rect coveredPixels(const Node* piece, Size win) {
+    std::optional<Rect> shown = shownWorldBox(piece, kSeenOpacity);
+    if (!shown) return Rect();
+    float left = std::max(0.0f, std::floor(shown->minX()));
+    float right = std::min(win.width, std::ceil(shown->maxX()));
+    float top = std::max(0.0f, std::floor(win.height - shown->maxY()));
+    float bottom = std::min(win.height, std::ceil(win.height - shown->minY()));
+    if (right <= left || bottom <= top) return Rect();
+    return Rect(left, top, right - left, bottom - top);
 }
 
 }  // namespace
@@ -45,7 +43,7 @@ RefPtr<Sprite> pieceOnShow(Node* piece) {
     picture->beginWithClear({0, 0, 0, 0});
     picture->visitNode(piece);
     picture->end();
-    Rect covered = coveredPixels(picture->newImage());
+    Rect covered = coveredPixels(piece, win);
     if (covered.size.width <= 0 || covered.size.height <= 0) {
         log("confirmation: the finished piece '%s' draws nothing", piece->getName().c_str());
         return nullptr;

@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/ShownBox.h"
 #include "state/Album.h"
 #include "state/DataManager.h"
 #include "workshops/WorkshopView.h"
@@ -23,29 +24,15 @@ constexpr uint8_t kSeen = 8;
 // Transparent rim around the piece, in picture pixels.
 constexpr float kMargin = 12;
 
-// The world box of a node and every node under it that shows (decorations may reach past the
-// piece); slots waiting at opacity 1 do not count. Taken from the nodes, not from the drawn
-// pixels, so every renderer crops the same picture.
-void collectBox(const Node* node, Rect& box, bool& any) {
-    if (!node->isVisible()) return;
-    const Size& size = node->getContentSize();
-    if (size.width > 0 && size.height > 0 && node->getDisplayedOpacity() >= kSeen) {
-        Rect world = node->getNodeToWorldTransform().apply(Rect(0, 0, size.width, size.height));
-        box = any ? box.unionWith(world) : world;
-        any = true;
-    }
-    for (const auto& child : node->getChildren()) collectBox(child.get(), box, any);
-}
-
 }  // namespace
 
 Image drawPieceForAlbum(Node* piece) {
     Renderer* renderer = Director::getInstance()->getRenderer();
     if (!piece || !renderer) return Image();
-    Rect box;
-    bool any = false;
-    collectBox(piece, box, any);
-    if (!any || box.size.width <= 0 || box.size.height <= 0) return Image();
+    // Decorations may reach past the piece; slots waiting at opacity 1 do not count.
+    std::optional<Rect> shown = shownWorldBox(piece, kSeen);
+    if (!shown || shown->size.width <= 0 || shown->size.height <= 0) return Image();
+    const Rect box = *shown;
     float scale = (kAlbumLongestSide - 2 * kMargin) / std::max(box.size.width, box.size.height);
     int w = std::max(1, static_cast<int>(std::ceil(box.size.width * scale + 2 * kMargin)));
     int h = std::max(1, static_cast<int>(std::ceil(box.size.height * scale + 2 * kMargin)));

@@ -87,8 +87,10 @@ def play_in_page(browser, base, script_text, server_base):
 
 def check(args, work):
     with open(SCRIPT, encoding="utf-8") as f:
-        # Waits first: in the failing modes the open window has just asked again.
-        script_text = f.read() + "http-wait\nprint http\n"
+        # Every frame meets its answers first: in the failing modes the open window asks again after a
+        # pause, and how many times it has asked by the end must not hang on how fast each side fetched.
+        # Waits at the end: in the failing modes the open window has just asked again.
+        script_text = "http-sync on\n" + f.read() + "http-wait\nprint http\n"
     script = os.path.join(work, "script.txt")
     with open(script, "w", encoding="utf-8") as f:
         f.write(script_text)

@@ -58,6 +58,11 @@ def pixel(rows, x, y):
     return tuple(rows[int(y)][int(x) * 4:int(x) * 4 + 3])
 
 
+def body_points(x, y, width, height):
+    """Points of a button's green body around its centre x, y: along its lower band, below its words and sign."""
+    return [(x + width * dx, y + height * 0.3) for dx in (-0.3, 0, 0.35)]
+
+
 def wait_for(what, test):
     deadline = time.monotonic() + WAIT
     while time.monotonic() < deadline:
@@ -94,6 +99,23 @@ def play_case(base, work, window, how, button):
                            is not None)
         if started:
             return started
+        # The dialog first comes up in a window of the frame's own shape: a window turned while the first
+        # scenes still load would have them laid out for the new shape, not letterboxed.
+        browser.page("Emulation.setDeviceMetricsOverride",
+                     {"width": FRAME[0], "height": FRAME[1], "deviceScaleFactor": 1, "mobile": how == "touch"})
+        rows = []
+        cx, cy = button[0] + button[2] / 2, button[1] + button[3] / 2
+
+        def green_at(p):
+            r, g, b = pixel(rows, *p)
+            return g > r + 40 and g > b
+
+        def dialog_up():
+            rows[:] = screenshot(browser)
+            return all(green_at(p) for p in body_points(cx, cy, button[2], button[3]))
+        up = wait_for(f"no agree button at {cx:.0f},{cy:.0f} before the turn", dialog_up)
+        if up:
+            return up
         browser.page("Emulation.setDeviceMetricsOverride",
                      {"width": window[0], "height": window[1], "deviceScaleFactor": 1, "mobile": how == "touch"})
         if how == "touch":
@@ -106,16 +128,11 @@ def play_case(base, work, window, how, button):
         scale, left, top = letterbox(window)
         bx, by, bw, bh = (v * scale for v in button)
         x, y = left + bx + bw / 2, top + by + bh / 2
-        rows = []
-
-        def green(p):
-            r, g, b = pixel(rows, *p)
-            return g > r + 40 and g > b
 
         def button_shown():
             # The agree button's green where the fit puts it, grown to its whole size (the dialog pops in).
             rows[:] = screenshot(browser)
-            return all(green(p) for p in ((x, y), (x + bw * 0.35, y), (x, y + bh * 0.3)))
+            return all(green_at(p) for p in body_points(x, y, bw, bh))
         shown = wait_for(f"no agree button at {x:.0f},{y:.0f}", button_shown)
         if shown:
             return shown

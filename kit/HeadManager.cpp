@@ -76,9 +76,25 @@ void tapForever(Sprite* hand) {
     hand->runAction(RepeatForever::create(Animate::create(tapping.get()).get()));
 }
 
-// The fingertips on the pictures: the tapping hand's, and the gliding hand's top left corner.
-constexpr Vec2 kClickFingertip{0.25f, 0.7f};
+// The fingertips on the pictures: the tapping hand's (30 and 105 pixels from the left and the
+// bottom of its 120 x 137, as pictures/hands.py draws it), and the gliding hand's top left corner.
+constexpr Vec2 kClickFingertip{0.25f, 105.0f / 137.0f};
 constexpr Vec2 kMoveFingertip{0.0f, 1.0f};
+
+}  // namespace
+
+namespace {
+
+RefPtr<Sprite> clickHandAt(Node* node, int position) {
+    auto hand = Sprite::create("head_click1.png");
+    hand->setName(kClickHead);
+    hand->setScale(kit::designScale());
+    Vec2 at = HeadManager::headPoint(node, position);
+    Vec2* points[] = {&at};
+    kit::keepHandOnScreen(hand.get(), kClickFingertip, points);
+    hand->setPosition(at);
+    return hand;
+}
 
 }  // namespace
 
@@ -87,16 +103,14 @@ void HeadManager::addClickHead(Node* node, int position) {
     removeMoveHead();
     removeGuideHead();
     if (!node) return;
-
-    auto hand = Sprite::create("head_click1.png");
-    hand->setName(kClickHead);
+    RefPtr<Sprite> hand = clickHandAt(node, position);
     EffectLayer::getInstance()->addChild(hand.get(), kHintZ);
-    hand->setScale(kit::designScale());
-    Vec2 at = headPoint(node, position);
-    Vec2* points[] = {&at};
-    kit::keepHandOnScreen(hand.get(), kClickFingertip, points);
-    hand->setPosition(at);
     tapForever(hand.get());
+}
+
+Rect HeadManager::clickHeadBox(Node* node, int position) {
+    // The effect layer covers the screen from its corner: its space is the world's.
+    return node ? clickHandAt(node, position)->getBoundingBox() : Rect();
 }
 
 void HeadManager::removeClickHead() { EffectLayer::getInstance()->removeChildByName(kClickHead); }

@@ -22,6 +22,8 @@ public:
 
     // Replaces the tapping hand and clears every gliding hand and ring first.
     void addClickHead(eng::Node* node, int position);
+    // The world box the tapping hand would take, pointing there.
+    static eng::Rect clickHeadBox(eng::Node* node, int position);
     void removeClickHead();
     // Glides from one world point to the other, for ever; existing hands stay.
     void addMoveHead(eng::Vec2 from, eng::Vec2 to);

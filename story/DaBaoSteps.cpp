@@ -113,9 +113,22 @@ void DaBaoView::guideMachine(const char* machine) {
         changeStep(getStep() + 1);
         return;
     }
-    // Any option may be tapped; the hand only suggests one.
-    size_t guided = static_cast<size_t>(std::rand()) % options->getChildrenCount();
-    HeadManager::getInstance()->addClickHead(options->getChildren()[guided].get(), HEAD_CENTER);
+    // Any option may be tapped; the hand only suggests one, where it can point without covering
+    // another (it hangs below and right of its fingertip), or any when none is clear.
+    const auto& all = options->getChildren();
+    size_t count = all.size(), start = static_cast<size_t>(std::rand()) % count, guided = start;
+    for (size_t k = 0; k < count; ++k) {
+        size_t i = (start + k) % count;
+        Rect hand = HeadManager::clickHeadBox(all[i].get(), HEAD_CENTER);
+        bool clear = true;
+        for (size_t j = 0; j < count && clear; ++j)
+            clear = j == i || !hand.intersectsRect(all[j]->getWorldBoundingBox());
+        if (clear) {
+            guided = i;
+            break;
+        }
+    }
+    HeadManager::getInstance()->addClickHead(all[guided].get(), HEAD_CENTER);
 }
 
 void DaBaoView::pressMachine(const char* machine, void (DaBaoView::*dress)()) {

@@ -1,7 +1,7 @@
 """The guide hands: a tapping hand (two frames) and a gliding hand.
 
 The fingertip is where the hand points: the tapping hand's sprite is anchored
-at (0.25, 0.7) of its picture and the gliding hand's at its top left corner,
+at (0.25, 105 / 137) of its picture and the gliding hand's at its top left corner,
 so each picture puts the tip of the index finger exactly there.
 """
 
@@ -11,8 +11,9 @@ from art.svg import Doc, el, fmt, group
 SKIN = "#FFE3D1"
 SKIN_SHADE = "#F2C29E"
 
-CLICK_W, CLICK_H = 120, 150
-TIP = (CLICK_W * 0.25, CLICK_H * 0.3)  # y down: 0.7 of the height from the bottom
+# Only the ripple over the fingertip above it: the box stays off what lies just above the point.
+CLICK_W, CLICK_H = 120, 137
+TIP = (30, 32)  # y down: 105 of the height from the bottom
 MOVE_W, MOVE_H = 110, 140
 
 

@@ -49,7 +49,7 @@ TEST_F(Head, TheTappingHandGoesToTheAskedPointOfTheNodesBox) {
         ASSERT_EQ(hands.size(), 1u) << "one tapping hand at a time";
         EXPECT_EQ(hands[0]->getPosition(), c.world) << "position " << c.position;
         EXPECT_EQ(hands[0]->getLocalZOrder(), 101);
-        EXPECT_EQ(hands[0]->getAnchorPoint(), Vec2(0.25f, 0.7f));
+        EXPECT_EQ(hands[0]->getAnchorPoint(), Vec2(0.25f, 105.0f / 137.0f));
     }
     node->setAnchorPoint({0, 0});
     heads()->addClickHead(node.get(), 1);

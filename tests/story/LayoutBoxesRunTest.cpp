@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -67,6 +68,18 @@ const Moment kMoments[] = {
 // The ring workshop as its first step waits: the ring cones are painted on the room's wall.
 const Moment kRingMoments[] = {
     {"r02-raw-stone", kBar, {"bg/zhuizi", "jia_zuo", "jia_you"}},
+};
+
+// A tapping guide hand points at one of a machine's options: its box covers that one at most,
+// never the neighbours the player may tap as well.
+struct HandMoment {
+    const char* dump;
+    Pattern options;
+};
+const HandMoment kHandMoments[] = {
+    {"07-machine1-waits", "jiqi1/tool/*"},
+    {"10-machine2-waits", "jiqi2/tool/*"},
+    {"12-machine3-waits", "jiqi3/tool/*"},
 };
 
 struct Box {
@@ -137,6 +150,31 @@ std::string withDumps(const std::string& script) {
     return out;
 }
 
+rapidjson::Document readDump(const fs::path& file);
+
+void checkHands(const fs::path& folder) {
+    for (const HandMoment& m : kHandMoments) {
+        SCOPED_TRACE(m.dump);
+        rapidjson::Document dump = readDump(folder / (std::string(m.dump) + ".json"));
+        ASSERT_FALSE(dump.HasParseError());
+        std::vector<Box> hands = boxes(dump, {"click_head"}), options = boxes(dump, {m.options});
+        ASSERT_EQ(hands.size(), 1u) << "no tapping hand: the moment was missed";
+        std::string covered;
+        for (const Box& o : options)
+            if (hands[0].overlaps(o)) covered += " " + o.path;
+        EXPECT_LE(std::count(covered.begin(), covered.end(), ' '), 1) << "the hand covers" << covered;
+    }
+}
+
+rapidjson::Document readDump(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    rapidjson::Document dump;
+    dump.Parse(text.str().c_str());
+    return dump;
+}
+
 // Plays `script` at every shape into layout-run/<shape><suffix> and checks its moments there.
 template <size_t N>
 void checkRun(const std::string& script, const std::string& suffix, const Moment (&moments)[N]) {
@@ -149,11 +187,7 @@ void checkRun(const std::string& script, const std::string& suffix, const Moment
         ASSERT_EQ(run.status, 0) << run.output;
         for (const Moment& m : moments) {
             SCOPED_TRACE(m.dump);
-            std::ifstream file(folder / (std::string(m.dump) + ".json"));
-            std::stringstream text;
-            text << file.rdbuf();
-            rapidjson::Document dump;
-            dump.Parse(text.str().c_str());
+            rapidjson::Document dump = readDump(folder / (std::string(m.dump) + ".json"));
             ASSERT_FALSE(dump.HasParseError());
             std::vector<Box> above = boxes(dump, m.above), below = boxes(dump, m.clearOf);
             EXPECT_FALSE(above.empty());
@@ -161,6 +195,7 @@ void checkRun(const std::string& script, const std::string& suffix, const Moment
             for (const Box& a : above)
                 for (const Box& b : below) EXPECT_FALSE(a.overlaps(b)) << a.path << " covers " << b.path;
         }
+        if (suffix.empty()) checkHands(folder);
     }
 }
 

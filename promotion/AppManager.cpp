@@ -12,9 +12,7 @@
 #include "engine/formats/JsonParse.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpUrl.h"
-#include "engine/network/PictureDecode.h"
 #include "engine/network/RetryPause.h"
-#include "engine/render/ImageScale.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -28,6 +26,8 @@ constexpr int kMaxJsonDepth = 16;
 constexpr size_t kMaxAppsPerList = 100;
 constexpr size_t kMaxExaminedPerList = 1000;
 constexpr std::array<int, 6> kFirstBadges{1, 6, 10, 20, 30, 40};
+
+constexpr const char* kIconDecodesKey = "promotion-icon-decodes";
 
 double backoffSeconds(int failures) { return eng::retryPauseSeconds(failures); }
 
@@ -88,6 +88,7 @@ void AppManager::resetRun() {
     isFirst_ = true;
     iconsInFlight_.clear();
     iconRetries_.clear();
+    decodes_.clear();
     listsInFlight_.clear();
     warnedNoServer_ = false;
     if (eng::Director* director = eng::Director::peekInstance()) director->getScheduler()->unscheduleAllForTarget(this);
@@ -331,21 +332,36 @@ void AppManager::onResponseCallbackApp(const eng::HttpResponse& response) {
         eng::log("http fail: %s", response.errorText.c_str());
         return;
     }
-    eng::Image picture = eng::decodePicture(response.body);
-    if (picture.empty()) {
-        eng::log("AppList : icon %s is not a picture; asked for again later", response.tag.c_str());
+    if (!decodes_.add(response.tag, response.body, kIconSide)) {
+        eng::log("AppList : too many icons to decode at once; %s is asked for again later", response.tag.c_str());
         iconFailed(response.tag);
         return;
     }
-    iconRetries_.erase(response.tag);
-    if (picture.width() > kIconSide || picture.height() > kIconSide) {
-        eng::log("AppList : icon %s of %d x %d px is shrunk to fit %d px", response.tag.c_str(), picture.width(),
-                 picture.height(), kIconSide);
-        picture = eng::scaledToFit(picture, kIconSide);
+    takeDecodedIcons();
+}
+
+void AppManager::takeDecodedIcons() {
+    eng::Scheduler* scheduler = eng::Director::getInstance()->getScheduler();
+    for (IconDecodes::Decoded& decoded : decodes_.take()) iconDecoded(decoded);
+    if (decodes_.idle())
+        scheduler->unschedule(this, kIconDecodesKey);
+    else if (!scheduler->isScheduled(this, kIconDecodesKey))
+        scheduler->schedule(this, kIconDecodesKey, 0, [this](float) { takeDecodedIcons(); }, false);
+}
+
+void AppManager::iconDecoded(IconDecodes::Decoded& decoded) {
+    if (decoded.picture.empty()) {
+        eng::log("AppList : icon %s is not a picture; asked for again later", decoded.tag.c_str());
+        iconFailed(decoded.tag);
+        return;
     }
+    iconRetries_.erase(decoded.tag);
+    if (decoded.width > kIconSide || decoded.height > kIconSide)
+        eng::log("AppList : icon %s of %d x %d px is shrunk to fit %d px", decoded.tag.c_str(), decoded.width,
+                 decoded.height, kIconSide);
     eng::RefPtr<eng::Texture> icon(
-        eng::Director::getInstance()->getTextureCache()->addImage(picture, iconCacheKey(response.tag)));
+        eng::Director::getInstance()->getTextureCache()->addImage(decoded.picture, iconCacheKey(decoded.tag)));
     for (AppList& list : lists_)
         for (APP_TYPE& app : list.apps)
-            if (!app.icon && list.iconPrefix + app.app_name == response.tag) app.icon = icon;
+            if (!app.icon && list.iconPrefix + app.app_name == decoded.tag) app.icon = icon;
 }

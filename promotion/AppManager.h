@@ -11,6 +11,7 @@
 
 #include "engine/network/HttpRequest.h"
 #include "engine/render/Texture.h"
+#include "promotion/IconDecodes.h"
 
 struct APP_TYPE {
     int app_id = 0;
@@ -33,6 +34,9 @@ public:
     const std::string& getServer() const { return server_; }
     // Where requests go; the engine's HTTP client unless a test says otherwise.
     void setSender(std::function<void(eng::HttpRequest)> sender) { sender_ = std::move(sender); }
+    // Where icons are decoded and shrunk: the engine's worker pool unless a test says otherwise.
+    // The finished pictures are taken on the engine thread, in the frames after.
+    void setIconDecoder(IconDecodes::Runner run) { decodes_.setRunner(std::move(run)); }
 
     void addXinAppHttp();
     void addHuoBaoAppHttp();
@@ -108,6 +112,9 @@ private:
     void forgetIcons();
     void iconDriverStep();
     void iconFailed(const std::string& iconTag);
+    // Every finished icon decode into its entries; stops looking once none is left.
+    void takeDecodedIcons();
+    void iconDecoded(IconDecodes::Decoded& decoded);
     void scheduleRetry(ListId id);
     void send(const std::string& url, const std::string& tag, void (AppManager::*handler)(const eng::HttpResponse&));
 
@@ -121,6 +128,7 @@ private:
         double notBefore = 0;  // the engine clock's total time
     };
     std::map<std::string, IconRetry> iconRetries_;
+    IconDecodes decodes_;
     std::vector<std::string> listsInFlight_;
     std::string server_;
     bool warnedNoServer_ = false;

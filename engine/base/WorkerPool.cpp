@@ -33,6 +33,11 @@ void WorkerPool::submit(std::function<void()> job) {
     wake_.notify_one();
 }
 
+bool WorkerPool::idle() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return jobs_.empty() && running_ == 0;
+}
+
 void WorkerPool::work() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
@@ -44,9 +49,11 @@ void WorkerPool::work() {
         }
         std::function<void()> job = std::move(jobs_.front());
         jobs_.pop_front();
+        ++running_;
         lock.unlock();
         job();
         lock.lock();
+        --running_;
     }
 }
 

@@ -22,6 +22,8 @@ public:
     // The engine's shared pool: one thread fewer than the machine has cores, at most four.
     static WorkerPool& shared();
     void submit(std::function<void()> job);
+    // Nothing queued and nothing running (a script waiting for background work to land asks).
+    bool idle();
 
 private:
     void work();
@@ -30,6 +32,7 @@ private:
     std::condition_variable wake_;
     std::deque<std::function<void()>> jobs_;
     std::vector<std::thread> threads_;
+    size_t running_ = 0;
     bool stopping_ = false;
 };
 

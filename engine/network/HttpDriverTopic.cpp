@@ -9,6 +9,7 @@
 #endif
 
 #include "engine/base/Log.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/driver/Driver.h"
 #include "engine/network/HttpClient.h"
 #include "engine/scene/Director.h"
@@ -27,13 +28,16 @@ size_t pendingRequests() {
 }
 
 // Waits on the wall clock, at most `limit` seconds, until every request has been
-// answered and handed to its handler; answers how many are still out.
+// answered and handed to its handler, and the work answers start in the background
+// (an icon's decode) is done for the next frame to take; answers how many are still out.
 size_t waitForAnswers(double limit) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
     for (;;) {
+        // Asked before the drain: whatever the workers finished has handed its answers over by then.
+        bool workersIdle = WorkerPool::shared().idle();
         Director::getInstance()->drainMainThreadTasks();
         size_t pending = pendingRequests();
-        if (pending == 0 || std::chrono::steady_clock::now() >= deadline) return pending;
+        if ((pending == 0 && workersIdle) || std::chrono::steady_clock::now() >= deadline) return pending;
 #ifdef __EMSCRIPTEN__
         // The page's fetches answer only while the script lets the page run (ASYNCIFY).
         emscripten_sleep(2);

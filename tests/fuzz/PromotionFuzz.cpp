@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     apps->resetRun();
     apps->setServer("http://promo.test");
     apps->setSender([](const eng::HttpRequest&) {});
+    apps->setIconDecoder([](std::function<void()> decode) { decode(); });  // no frame would take it
     DataManager::getInstance()->setAppList({"com.trinketta.sample.garden"});
     eng::HttpResponse r;
     r.succeed = true;

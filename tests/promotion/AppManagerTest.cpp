@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/network/HttpRequest.h"
@@ -49,10 +51,13 @@ protected:
         apps()->resetRun();
         apps()->setServer("http://promo.test");
         apps()->setSender([this](const eng::HttpRequest& r) { sent_.push_back(r); });
+        // Icons decode at once, so a test sees its icon where it hands it out.
+        apps()->setIconDecoder([](std::function<void()> decode) { decode(); });
         DataManager::getInstance()->setAppList({});
     }
     void TearDown() override {
         apps()->setSender(nullptr);
+        apps()->setIconDecoder(nullptr);
         apps()->setServer("");
         apps()->resetRun();
         DataManager::getInstance()->setAppList({});
@@ -205,6 +210,42 @@ TEST_F(AppManagerTest, AHugeIconIsShrunkToTheSlotSizeAndCounted) {
     EXPECT_EQ(big.icon->image().pixelAt(10, 10), eng::Color4B(200, 0, 0, 255));
     EXPECT_EQ(eng::Director::getInstance()->getTextureCache()->byteSize() - before, big.icon->byteSize());
     EXPECT_TRUE(logged("is shrunk to fit"));
+}
+
+// A large icon costs tens of milliseconds to decode: the frame it arrives in
+// only hands it over; a frame after the decode ran elsewhere takes the picture.
+// A few decode at once, a few more wait, and the rest are asked for again later.
+TEST_F(AppManagerTest, IconsDecodeAwayFromTheEngineThreadAFewAtATime) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 12; ++i) names.push_back(app("E" + std::to_string(i), "id=e" + std::to_string(i)));
+    loadAll(answer(names), answer({app("N", "id=n")}), answer({app("H", "id=h")}));
+    std::vector<std::function<void()>> decodes;
+    apps()->setIconDecoder([&](std::function<void()> decode) { decodes.push_back(std::move(decode)); });
+    auto arrives = [&](int i) {
+        eng::HttpResponse picture = ok("tuichu_E" + std::to_string(i), "");
+        picture.body = tinyPng();
+        apps()->onResponseCallbackApp(picture);
+    };
+    const auto& exit = apps()->getTuiChuApps();
+    for (int i = 0; i < 12; ++i) arrives(i);
+    EXPECT_FALSE(exit[0].icon) << "not decoded in the frame it came in";
+    ASSERT_EQ(decodes.size(), IconDecodes::kAtOnce);
+    frames(3);
+    EXPECT_FALSE(exit[0].icon) << "a frame only takes a finished decode";
+    std::thread worker([&] {
+        for (auto& decode : decodes) decode();
+    });
+    worker.join();
+    decodes.clear();
+    EXPECT_FALSE(exit[0].icon) << "handed over on the engine thread, in its next frame";
+    frames(1);
+    ASSERT_TRUE(exit[0].icon);
+    EXPECT_EQ(exit[0].icon->width(), 2);
+    EXPECT_TRUE(exit[1].icon);
+    EXPECT_EQ(decodes.size(), IconDecodes::kAtOnce) << "the next ones waiting start";
+    size_t handled = IconDecodes::kAtOnce + IconDecodes::kMostWaiting;
+    EXPECT_DOUBLE_EQ(apps()->getIconRetryDelay("tuichu_E" + std::to_string(handled)), 0.5) << "too many waiting";
+    EXPECT_DOUBLE_EQ(apps()->getIconRetryDelay("tuichu_E" + std::to_string(handled - 1)), 0);
 }
 
 TEST_F(AppManagerTest, TheIconDriverFetchesExitIconsFirstEachListFromItsEnd) {

@@ -27,10 +27,13 @@ protected:
         apps()->resetRun();
         apps()->setServer("http://promo.test");
         apps()->setSender([this](const eng::HttpRequest& r) { sent_.push_back(r); });
+        // Icons decode at once, so a test sees its icon where it hands it out.
+        apps()->setIconDecoder([](std::function<void()> decode) { decode(); });
         eng::UserDefault::getInstance()->setIntegerForKey("language", LANGUAGE_YINGYU);
     }
     void TearDown() override {
         apps()->setSender(nullptr);
+        apps()->setIconDecoder(nullptr);
         apps()->setServer("");
         apps()->resetRun();
         DataManager::getInstance()->setAppList({});

@@ -27,6 +27,8 @@ protected:
         apps()->resetRun();
         apps()->setServer("http://promo.test");
         apps()->setSender([this](const eng::HttpRequest& r) { take(r); });
+        // Icons decode at once, so a test sees its icon where it hands it out.
+        apps()->setIconDecoder([](std::function<void()> decode) { decode(); });
         DataManager::getInstance()->setAppList({});
         GameMain().onRun();
         setLinkGate(nullptr);
@@ -35,6 +37,7 @@ protected:
     }
     void TearDown() override {
         apps()->setSender(nullptr);
+        apps()->setIconDecoder(nullptr);
         apps()->setServer("");
         apps()->resetRun();
         GameTest::TearDown();

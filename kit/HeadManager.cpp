@@ -85,11 +85,11 @@ constexpr Vec2 kMoveFingertip{0.0f, 1.0f};
 
 namespace {
 
-RefPtr<Sprite> clickHandAt(Node* node, int position) {
+// A tapping hand named `name` with its fingertip at the world point `at`, kept on the screen.
+RefPtr<Sprite> tappingHandAt(Vec2 at, const char* name) {
     auto hand = Sprite::create("head_click1.png");
-    hand->setName(kClickHead);
+    hand->setName(name);
     hand->setScale(kit::designScale());
-    Vec2 at = HeadManager::headPoint(node, position);
     Vec2* points[] = {&at};
     kit::keepHandOnScreen(hand.get(), kClickFingertip, points);
     hand->setPosition(at);
@@ -103,14 +103,18 @@ void HeadManager::addClickHead(Node* node, int position) {
     removeMoveHead();
     removeGuideHead();
     if (!node) return;
-    RefPtr<Sprite> hand = clickHandAt(node, position);
+    RefPtr<Sprite> hand = tappingHandAt(headPoint(node, position), kClickHead);
     EffectLayer::getInstance()->addChild(hand.get(), kHintZ);
     tapForever(hand.get());
 }
 
 Rect HeadManager::clickHeadBox(Node* node, int position) {
+    return node ? tapHandBox(headPoint(node, position)) : Rect();
+}
+
+Rect HeadManager::tapHandBox(Vec2 at) {
     // The effect layer covers the screen from its corner: its space is the world's.
-    return node ? clickHandAt(node, position)->getBoundingBox() : Rect();
+    return tappingHandAt(at, kHintHead)->getBoundingBox();
 }
 
 void HeadManager::removeClickHead() { EffectLayer::getInstance()->removeChildByName(kClickHead); }
@@ -165,12 +169,7 @@ Node* HeadManager::addHintHead(Vec2 from, Vec2 to, const Rect& keepClear, double
 
 Node* HeadManager::addTapHintHead(Vec2 at, Node* layer) {
     removeHintHead(layer);
-    auto hand = Sprite::create("head_click1.png");
-    hand->setName(kHintHead);
-    hand->setScale(kit::designScale());
-    Vec2* points[] = {&at};
-    kit::keepHandOnScreen(hand.get(), kClickFingertip, points);
-    hand->setPosition(at);
+    RefPtr<Sprite> hand = tappingHandAt(at, kHintHead);
     tapForever(hand.get());
     hintLayer(layer)->addChild(hand.get(), kHintZ);
     return hand.get();

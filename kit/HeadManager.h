@@ -24,6 +24,8 @@ public:
     void addClickHead(eng::Node* node, int position);
     // The world box the tapping hand would take, pointing there.
     static eng::Rect clickHeadBox(eng::Node* node, int position);
+    // The world box a tapping hand takes with its fingertip at `at`.
+    static eng::Rect tapHandBox(eng::Vec2 at);
     void removeClickHead();
     // Glides from one world point to the other, for ever; existing hands stay.
     void addMoveHead(eng::Vec2 from, eng::Vec2 to);

@@ -12,6 +12,7 @@
 #include "engine/actions/Ease.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
+#include "kit/HeadManager.h"
 #include "state/DataManager.h"
 #include "state/SoundManager.h"
 #include "story/BubbleRoom.h"
@@ -71,9 +72,14 @@ void DaTingView::onRun() {
         // Not while a popup (the rating prompt) lies over the hall.
         Node* bubble = UiLayer::getInstance()->getChildrenCount() == 0 ? readyBubble() : nullptr;
         if (!bubble) return false;
-        // On the bubble's lower edge, so that the hand hangs below the words rather than over them.
+        // On the bubble's lower edge, so that the hand hangs below the words rather than over them,
+        // lower still where the words reach down that far (long ones, a bubble scaled to its room).
         path = tapHint(*bubble);
         path.to.y = path.target.minY() + path.target.size.height * kHandOnBubble;
+        if (Node* words = bubble->getChildByName("text")) {
+            float over = HeadManager::tapHandBox(path.to).maxY() - words->getWorldBoundingBox().minY();
+            if (over > 0) path.to.y -= over + 1;
+        }
         return true;
     });
 }

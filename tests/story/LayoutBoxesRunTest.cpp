@@ -52,6 +52,8 @@ const std::vector<Pattern> kTitleButtons = {
 const Moment kMoments[] = {
     {"00-title", kTitleButtons, {"start", "nv/shen"}},
     {"01-hall", kBar, {"duihua_guke", "ren"}},
+    // The idle hint taps the bubble below its words.
+    {"01-hall", {"hint_head"}, {"duihua_guke/text"}},
     // The tool board is painted on the room's wall: its mark in the layout carries its box.
     {"02-workshop", kBar, {"yuanshi", "jia_zuo", "jia_you", "xingzhuang", "bg/gongjuban"}},
     // Slid in and waiting for a stone: the panel keeps the open vise in sight.

@@ -15,17 +15,19 @@ using namespace eng;
 
 namespace {
 
-// A picker at the window's right edge reaches this far (design units) past the work area's own
-// right edge towards the middle, where the open vise's right clamp stands.
-constexpr float kSidePickerReach = 80;
+// A picker panel at the window's right edge begins this far (design units) from that edge: its
+// picture around SIDE_AT of pictures/workbench/panels.py.
+constexpr float kSidePanelWidth = 267;
 
-// On a window narrower than the work area with that room (4:3 tablets) the centred work area moves
-// left, so a picker sliding in at the right leaves the clamp and the piece in sight.
-void leaveSidePickerRoom(Node* workArea) {
-    float right = Director::getInstance()->getWinSize().width;
-    float scale = workArea->getScaleX();
-    float most = right - scale * (kDesignWidth / 2 + kSidePickerReach);
-    if (workArea->getPositionX() > most) workArea->setPositionX(most);
+// On a window too narrow for both (4:3 tablets) a work area with a vise moves left until the
+// vise's open right clamp stands clear of a picker sliding in at the right edge.
+void keepClampBesidePickers(Node* workArea) {
+    Node* vise = workArea->getChildByName("yuanshi");
+    Node* clamp = vise ? vise->getChildByName("jia_you") : nullptr;
+    if (!clamp) return;
+    float edge = Director::getInstance()->getWinSize().width - workArea->getScaleX() * kSidePanelWidth;
+    float over = clamp->getWorldBoundingBox().maxX() - edge;
+    if (over > 0) workArea->setPositionX(workArea->getPositionX() - over);
 }
 
 }  // namespace
@@ -95,9 +97,9 @@ bool WorkshopView::loadLayouts(const std::string& background, const std::string&
         log("%s: no work area %s, the workshop stays empty", typeName(), workArea.c_str());
         return false;
     }
-    leaveSidePickerRoom(ui.get());
     setUINode(ui.get());
     addChild(ui.get());
+    keepClampBesidePickers(ui.get());
     return true;
 }
 

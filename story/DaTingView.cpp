@@ -12,7 +12,6 @@
 #include "engine/actions/Ease.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
-#include "kit/HeadManager.h"
 #include "state/DataManager.h"
 #include "state/SoundManager.h"
 #include "story/BubbleRoom.h"
@@ -32,7 +31,6 @@ constexpr double kCustomerDelay = 2;
 constexpr double kWalkSeconds = 1;
 constexpr double kPopSeconds = 0.3;
 constexpr double kIconSeconds = 0.2;
-constexpr float kHandOnBubble = 0.2f;  // of the bubble's height, from its bottom
 
 // Every kind once, then again up to the chosen one, so the cycle stops on it.
 std::vector<std::string> thoughtPictures(int guanKa) {
@@ -72,14 +70,7 @@ void DaTingView::onRun() {
         // Not while a popup (the rating prompt) lies over the hall.
         Node* bubble = UiLayer::getInstance()->getChildrenCount() == 0 ? readyBubble() : nullptr;
         if (!bubble) return false;
-        // On the bubble's lower edge, so that the hand hangs below the words rather than over them,
-        // lower still where the words reach down that far (long ones, a bubble scaled to its room).
-        path = tapHint(*bubble);
-        path.to.y = path.target.minY() + path.target.size.height * kHandOnBubble;
-        if (Node* words = bubble->getChildByName("text")) {
-            float over = HeadManager::tapHandBox(path.to).maxY() - words->getWorldBoundingBox().minY();
-            if (over > 0) path.to.y -= over + 1;
-        }
+        path = bubbleTapHint(*bubble);
         return true;
     });
 }

@@ -55,6 +55,19 @@ void JiaoHuoView::onRun() {
                                    if (RefPtr<Node> panel = makeRecommendedAppsPanel())
                                        UiLayer::getInstance()->addChild(panel.get());
                                })));
+    hint_.start(this, [this](HintPath& path) {
+        // Not while a popup (the recommended apps) lies over the counter.
+        Node* bubble = layoutChild(UINode, "duihua");
+        if (getStep() != JIAOHU_THANK || UiLayer::getInstance()->getChildrenCount() != 0 || !isBubbleReady(bubble))
+            return false;
+        path = bubbleTapHint(*bubble);
+        return true;
+    });
+}
+
+void JiaoHuoView::onExit() {
+    hint_.stop();
+    DropView::onExit();
 }
 
 void JiaoHuoView::addWuPin() {

@@ -5,6 +5,7 @@
 // celebration; the shop hall follows at once, without the loading screen.
 
 #include "app/StepMachine.h"
+#include "kit/IdleHint.h"
 #include "kit/DropView.h"
 
 enum JIAOHU_STEP : int {
@@ -23,6 +24,7 @@ public:
     static constexpr double kLeaveSeconds = 2.5;
 
     void onRun() override;
+    void onExit() override;
     // Dresses the gift on the counter from the stored box choices.
     void addWuPin();
     // Brings the order's customer in; her hidden hands already hold the same gift.
@@ -49,4 +51,6 @@ private:
     bool isDragging() const;
 
     StepMachine machine_;
+    // Her thanks wait for a tap: the tapping hand shows it to a player who waits.
+    IdleHint hint_;
 };

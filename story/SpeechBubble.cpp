@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/text/Label.h"
+#include "kit/HeadManager.h"
 #include "state/LanguageManager.h"
 
 using namespace eng;
@@ -12,6 +13,7 @@ namespace {
 constexpr float kSmallestFontShare = 0.6f;
 constexpr float kFontStep = 0.92f;
 constexpr float kBubbleTextShare = 0.8f;
+constexpr float kHandOnBubble = 0.2f;  // of the bubble's height, from its bottom
 
 float heightLimit(Label* label, const Node* bubble) {
     if (label->getDimensions().height > 0) return label->getDimensions().height;
@@ -32,6 +34,17 @@ void shrinkToFit(Label* label, const Node* bubble) {
 }
 
 }  // namespace
+
+HintPath bubbleTapHint(const Node& bubble) {
+    HintPath path = tapHint(bubble);
+    path.to.y = path.target.minY() + path.target.size.height * kHandOnBubble;
+    // Lower still where the words reach down that far (long ones, a bubble scaled to its room).
+    if (Node* words = bubble.getChildByName("text")) {
+        float over = HeadManager::tapHandBox(path.to).maxY() - words->getWorldBoundingBox().minY();
+        if (over > 0) path.to.y -= over + 1;
+    }
+    return path;
+}
 
 bool isBubbleReady(const Node* bubble) { return bubble && bubble->isVisible() && bubble->getOpacity() == kBubbleReady; }
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "kit/IdleHint.h"
+
 namespace eng {
 class Label;
 class Node;
@@ -16,6 +18,9 @@ constexpr uint8_t kBubbleReady = 255;
 
 // Visible and at full opacity.
 bool isBubbleReady(const eng::Node* bubble);
+// The idle hint for a bubble that waits for a tap: the tapping hand low on the bubble, so that it hangs below
+// the words (its "text" child) rather than over them.
+HintPath bubbleTapHint(const eng::Node& bubble);
 // The bubble's text label, or null when its first child is not a label.
 eng::Label* bubbleLabel(eng::Node* bubble);
 // Puts the language text `textId` into the bubble. A text too tall for the

@@ -8,6 +8,7 @@
 #include "app/LoadingView.h"
 #include "engine/text/Label.h"
 #include "kit/DropWorkingPoint.h"
+#include "kit/IdleHint.h"
 #include "story/DaTingView.h"
 #include "story/PackagingFixture.h"
 #include "story/RecommendedApps.h"
@@ -200,6 +201,26 @@ TEST_F(JiaoHuoTest, TappingTheThanksSendsHerAwayAndTheNextCustomerComes) {
     wait(2.05);
     EXPECT_EQ(data()->getGuKe(), 1) << "after customer 5 the rotation starts again";
     EXPECT_EQ(find("guke/ren")->getTag(), 1);
+}
+
+// Her thanks wait for a tap: a player who waits is shown it on the bubble, once the apps panel is closed.
+TEST_F(JiaoHuoTest, AnIdlePlayerIsShownTheTapOnHerThanks) {
+    enterUntilGiving();
+    pickUpGift();
+    Vec2 target = hands()->getWorldBoundingBox().center();
+    moveTo(fingerFor(target));
+    release(fingerFor(target));
+    ASSERT_EQ(delivery()->getStep(), JIAOHU_THANK);
+    wait(JiaoHuoView::kAppsAt);
+    UiLayer::getInstance()->removeAllChildren();
+    wait(IdleHint::kIdleSeconds + 0.3);
+    Node* hand = EffectLayer::getInstance()->getChildByName("hint_head");
+    ASSERT_TRUE(hand) << "no hint on the thanks";
+    Rect bubble = find("duihua")->getWorldBoundingBox();
+    Rect box = hand->getWorldBoundingBox();
+    EXPECT_TRUE(box.intersectsRect(bubble)) << "the hand taps her bubble";
+    tap({50, 50});
+    EXPECT_EQ(delivery()->getStep(), JIAOHU_LEAVE);
 }
 
 TEST_F(JiaoHuoTest, SheWalksOutOnTheFloorSheCameInOn) {

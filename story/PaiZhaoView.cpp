@@ -1,6 +1,7 @@
 #include "story/PaiZhaoView.h"
 
 #include "app/ButtonLayer.h"
+#include "app/Layers.h"
 #include "app/ReaderManager.h"
 #include "app/ScreenManager.h"
 #include "engine/actions/Composite.h"
@@ -9,6 +10,8 @@
 #include "engine/scene/Director.h"
 #include "kit/ParManager.h"
 #include "state/SoundManager.h"
+
+#include <string_view>
 
 using namespace eng;
 
@@ -30,6 +33,7 @@ void PaiZhaoView::onRun() {
 
 void PaiZhaoView::onExit() {
     ButtonLayer::getInstance()->setHeld(false);
+    still_.release();
     BaseView::onExit();
 }
 
@@ -43,4 +47,11 @@ void PaiZhaoView::addFrame() {
 void PaiZhaoView::addPaiZhao() {
     SoundManager::getInstance()->playEffect(kCheer);
     ButtonLayer::getInstance()->onSave(nullptr);
+    composeStill();
+}
+
+void PaiZhaoView::composeStill() {
+    still_.compose(MainLayer::getInstance());
+    for (const auto& child : UiLayer::getInstance()->getChildren())
+        if (std::string_view(child->typeName()) == "PrintScreenView") still_.compose(child.get());
 }

@@ -5,6 +5,7 @@
 // workshop until the scene change clears that layer.
 
 #include "app/BaseView.h"
+#include "app/StillLayers.h"
 
 class PaiZhaoView : public BaseView {
 public:
@@ -23,4 +24,8 @@ public:
 
 private:
     void addFrame();
+    // Once the card is up the workshop under it and the card itself stand still
+    // until packaging: each becomes one picture (the sparkles and the bar between them stay live).
+    void composeStill();
+    StillLayers still_;
 };

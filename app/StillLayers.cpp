@@ -51,8 +51,8 @@ void StillLayers::compose(Node* group) {
     if (!picture) return;
     Group made;
     for (const auto& child : group->getChildren()) {
-        if (!child->isVisible()) continue;
-        child->setVisible(false);
+        if (!child->isVisible() || !child->isDrawn()) continue;
+        child->setDrawn(false);
         made.hidden.emplace_back(child.get());
     }
     picture->setName("still_layers");
@@ -66,7 +66,7 @@ void StillLayers::release() {
     for (Group& g : groups_) {
         if (Node* picture = g.picture.get()) picture->removeFromParent();
         for (WeakRef<Node>& child : g.hidden)
-            if (Node* node = child.get()) node->setVisible(true);
+            if (Node* node = child.get()) node->setDrawn(true);
     }
     groups_.clear();
 }

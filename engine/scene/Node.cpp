@@ -292,7 +292,7 @@ void Node::unscheduleUpdate() {
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity,
                  const Color3B& parentColor) {
-    if (!visible_) return;
+    if (!visible_ || !drawn_) return;
     AffineTransform toWorld = parentToWorld * getNodeToParentTransform();
     uint8_t opacity = static_cast<uint8_t>(opacity_ * parentOpacity / 255);
     Color3B color{static_cast<uint8_t>(color_.r * parentColor.r / 255),

@@ -110,6 +110,10 @@ public:
     // --- look ---
     bool isVisible() const { return visible_; }
     void setVisible(bool v) { visible_ = v; }
+    // A node not drawn still counts as shown (touches, the driver, its facts)
+    // but draws nothing, it and its children: a picture of it stands in for it.
+    bool isDrawn() const { return drawn_; }
+    void setDrawn(bool d) { drawn_ = d; }
     uint8_t getOpacity() const { return opacity_; }
     virtual void setOpacity(uint8_t o) { opacity_ = o; }
     const Color3B& getColor() const { return color_; }
@@ -185,6 +189,7 @@ private:
     float rotation_ = 0;
 
     bool visible_ = true;
+    bool drawn_ = true;
     uint8_t opacity_ = 255;
     Color3B color_;
     bool cascadeOpacity_ = true;

@@ -44,7 +44,7 @@ float GridNode::getTileProgress(int col, int row) const {
 
 void GridNode::visit(Renderer& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity,
                      const Color3B& parentColor) {
-    if (!isVisible()) return;
+    if (!isVisible() || !isDrawn()) return;
     if (!isGridActive()) {
         Node::visit(renderer, parentToWorld, parentOpacity, parentColor);
         return;

@@ -328,7 +328,7 @@ void ScrollView::onExit() {
 
 void ScrollView::visit(Renderer& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity,
                        const Color3B& parentColor) {
-    if (!isVisible()) return;
+    if (!isVisible() || !isDrawn()) return;
     if (!clipping_) {
         Node::visit(renderer, parentToWorld, parentOpacity, parentColor);
         return;

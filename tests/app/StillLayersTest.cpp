@@ -42,14 +42,17 @@ TEST_F(EngineTest, StillLayersDrawTheirGroupAsItsLayersDidAndGiveItBack) {
     StillLayers still;
     still.compose(group.get());
     ASSERT_EQ(still.count(), 1u);
-    int shown = 0;
-    for (const auto& child : group->getChildren()) shown += child->isVisible() ? 1 : 0;
-    EXPECT_EQ(shown, 1) << "only the picture draws";
+    int drawn = 0;
+    for (const auto& child : group->getChildren()) {
+        EXPECT_TRUE(child->isVisible()) << "still there for touches";
+        drawn += child->isDrawn() ? 1 : 0;
+    }
+    EXPECT_EQ(drawn, 1) << "only the picture draws";
     EXPECT_LE(largestDifference(Director::getInstance()->captureScreen(), layerByLayer), 3);
 
     still.release();
     EXPECT_EQ(group->getChildrenCount(), 4u);
-    for (const auto& child : group->getChildren()) EXPECT_TRUE(child->isVisible());
+    for (const auto& child : group->getChildren()) EXPECT_TRUE(child->isDrawn());
     EXPECT_EQ(largestDifference(Director::getInstance()->captureScreen(), layerByLayer), 0);
 }
 

@@ -64,7 +64,7 @@ check() {
   fi
   python3 "$root/tests/web/web_order_test.py" --web "$root/build-web" --desktop "$root/build/trinketta"
   python3 "$root/tests/web/web_http_test.py" --web "$root/build-web" --desktop "$root/build/trinketta"
-  python3 "$root/tests/web/web_phone_test.py" --web "$root/build-web"
+  python3 "$root/tests/web/web_phone_test.py" --web "$root/build-web" --desktop "$root/build/trinketta"
   python3 "$root/tests/web/web_input_test.py" --web "$root/build-web" --desktop "$root/build/trinketta"
 }
 

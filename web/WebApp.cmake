@@ -22,14 +22,21 @@ add_custom_target(trinketta_web_fonts
 add_dependencies(trinketta_web_fonts trinketta_resources)
 add_dependencies(trinketta trinketta_web_fonts)
 
-# What the first screens (consent, title, story, hall) do not use comes in a second package
-# while the player reads them (tools/web/finish_build.py, web/shell.html): the five workshops,
-# the packing, the photo and the delivery. The bundled promotion server's icons and the
-# desktop's icon theme are no part of the page.
-set(WEB_LATER_FOLDERS ygt_1 ygt_2 ygt_3 ygt_4 ygt_5 ygt_dabao ygt_paizhao ygt_zhaoxiang ygt_queding)
+# What the first screens (consent, title, story) do not use comes in a second package while the
+# player reads them (tools/web/finish_build.py, web/shell.html): the five workshops, the packing,
+# the photo, the delivery, the hall's pictures (a hall entered before they land waits under the
+# loading screen), the music (it starts when it lands) and the sounds only the hall and the
+# workshops play. Folders or files, under the resources. The bundled promotion server's icons
+# and the desktop's icon theme are no part of the page.
+set(WEB_LATER_SOUNDS bg guankajieshu wancheng chuifengji daoyinliao daotang daoshui chuxian daojuchuxian
+    drop_music shua)
+list(TRANSFORM WEB_LATER_SOUNDS PREPEND "sound/")
+list(TRANSFORM WEB_LATER_SOUNDS APPEND ".mp3")
+set(WEB_LATER_PATHS ygt_1 ygt_2 ygt_3 ygt_4 ygt_5 ygt_dabao ygt_paizhao ygt_zhaoxiang ygt_queding ygt_dianmian
+    ${WEB_LATER_SOUNDS})
 set(WEB_FIRST_PACKAGE_EXCLUDES)
-foreach(folder ${WEB_LATER_FOLDERS} promotion-server icons)
-  list(APPEND WEB_FIRST_PACKAGE_EXCLUDES "SHELL:--exclude-file */resources/${folder}")
+foreach(path ${WEB_LATER_PATHS} promotion-server icons)
+  list(APPEND WEB_FIRST_PACKAGE_EXCLUDES "SHELL:--exclude-file */resources/${path}")
 endforeach()
 # The faces of the other scripts stay beside the page in fonts/ and are fetched when a text
 # needs them (engine/web/PackedFaceQuery.cpp reads their list); Noto Sans is packed.
@@ -41,7 +48,7 @@ foreach(face ${WEB_FETCHED_FONTS} *.gz *.br)  # and the compressed copies the pa
   list(APPEND WEB_FIRST_PACKAGE_EXCLUDES "SHELL:--exclude-file */fonts/${face}")
 endforeach()
 string(REPLACE ";" "," WEB_FETCHED_LIST "${WEB_FETCHED_FONTS}")
-string(REPLACE ";" "," WEB_LATER_LIST "${WEB_LATER_FOLDERS}")
+string(REPLACE ";" "," WEB_LATER_LIST "${WEB_LATER_PATHS}")
 
 target_link_options(trinketta PRIVATE
   # A thread beyond the pool starts only once the page's script returns to the browser, so an

@@ -9,6 +9,10 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/web/PagePackages.h"
+#endif
+
 namespace eng {
 
 namespace {
@@ -59,20 +63,51 @@ void AudioEngine::reportOnce(const std::string& file, const char* what, const st
         logWarning("audio: %s \"%s\" (%s)", what, file.c_str(), detail.c_str());
 }
 
-std::string AudioEngine::resolve(const std::string& file) {
-    std::string path = FileUtils::getInstance()->fullPathForFilename(file);
+std::string AudioEngine::resolve(const std::string& file, bool* coming) {
+    std::string path = FileUtils::getInstance()->findNow(file);
+#ifdef __EMSCRIPTEN__
+    if (path.empty() && laterPackageBrings(file)) {
+        if (coming) *coming = true;
+        if (reported_.insert("on its way: " + file).second)
+            log("audio: \"%s\" is still on its way, not played now", file.c_str());
+        return "";
+    }
+#else
+    (void)coming;
+#endif
     if (path.empty()) reportOnce(file, "no such sound file");
     return path;
 }
 
+void AudioEngine::playWhenLanded(const std::string& file, bool loop) {
+    laterMusic_ = file;
+    laterMusicLoops_ = loop;
+#ifdef __EMSCRIPTEN__
+    if (laterMusicWatched_) return;
+    laterMusicWatched_ = true;
+    whenLaterPackageSettles([this] {
+        laterMusicWatched_ = false;
+        std::string music;
+        music.swap(laterMusic_);
+        if (!music.empty()) playBackgroundMusic(music, laterMusicLoops_);
+    });
+#endif
+}
+
 void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
-    std::string path = resolve(file);
+    laterMusic_.clear();
+    bool coming = false;
+    std::string path = resolve(file, &coming);
+    if (coming) playWhenLanded(file, loop);
     if (path.empty()) return;
     std::string error;
     if (!backend().playMusic(file, path, loop, error)) reportOnce(file, "cannot play music", error);
 }
 
-void AudioEngine::stopBackgroundMusic() { backend().stopMusic(); }
+void AudioEngine::stopBackgroundMusic() {
+    laterMusic_.clear();
+    backend().stopMusic();
+}
 
 void AudioEngine::setBackgroundMusicVolume(float volume) {
     musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
@@ -165,6 +200,7 @@ void AudioEngine::reset() {
     nextHandle_ = 1;
     musicVolume_ = 1.0f;
     effectsVolume_ = 1.0f;
+    laterMusic_.clear();
 }
 
 }  // namespace eng

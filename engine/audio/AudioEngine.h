@@ -69,8 +69,12 @@ private:
 
     AudioBackend& backend();
     void openChosenBackend();
-    // Full path, or "" after one log line per missing name.
-    std::string resolve(const std::string& file);
+    // Full path, or "" after one log line per missing name. In the page a sound of the second
+    // package still on its way is not waited for (the game would stop): "" and `coming` set.
+    std::string resolve(const std::string& file, bool* coming = nullptr);
+    // Music asked for before its file arrived starts once the package lands, unless other
+    // music or a stop was asked for meanwhile.
+    void playWhenLanded(const std::string& file, bool loop);
     void reportOnce(const std::string& file, const char* what, const std::string& detail = "");
 
     Choice choice_ = Choice::Automatic;
@@ -82,6 +86,9 @@ private:
     unsigned nextHandle_ = 1;
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
+    std::string laterMusic_;  // "" when no music waits for its file
+    bool laterMusicLoops_ = true;
+    bool laterMusicWatched_ = false;
 };
 
 }  // namespace eng

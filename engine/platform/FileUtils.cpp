@@ -27,28 +27,27 @@ void FileUtils::addSearchPath(const std::string& path) { searchPaths_.push_back(
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { searchPaths_ = paths; }
 
-std::string FileUtils::fullPathForFilename(const std::string& name) const {
+std::string FileUtils::findNow(const std::string& name) const {
     if (name.empty()) return "";
     std::error_code ec;
     fs::path p(name);
     if (p.is_absolute()) return fs::is_regular_file(p, ec) ? name : "";
-    std::vector<fs::path> bases;
-    bases.emplace_back(root_.empty() ? fs::path(".") : fs::path(root_));
+    fs::path root = root_.empty() ? fs::path(".") : fs::path(root_);
+    if (fs::is_regular_file(root / p, ec)) return (root / p).string();
     for (const auto& s : searchPaths_) {
         fs::path sp(s);
-        bases.push_back(sp.is_absolute() ? sp : bases.front() / sp);
-    }
-    for (const auto& base : bases) {
-        fs::path candidate = base / p;
+        fs::path candidate = (sp.is_absolute() ? sp : root / sp) / p;
         if (fs::is_regular_file(candidate, ec)) return candidate.string();
     }
-#ifdef __EMSCRIPTEN__
-    if (waitForLaterPackage(name)) {
-        for (const auto& base : bases)
-            if (fs::is_regular_file(base / p, ec)) return (base / p).string();
-    }
-#endif
     return "";
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    std::string found = findNow(name);
+#ifdef __EMSCRIPTEN__
+    if (found.empty() && !name.empty() && waitForLaterPackage(name)) found = findNow(name);
+#endif
+    return found;
 }
 
 bool FileUtils::readWholeFile(const std::string& absolutePath, std::string& out) {

@@ -18,8 +18,11 @@ public:
     void setSearchPaths(const std::vector<std::string>& paths);
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
 
-    // Absolute path of an existing file, or "" when none is found.
+    // Absolute path of an existing file, or "" when none is found. In the page a file of the second
+    // package still on its way is waited for (engine/web/PagePackages.h).
     std::string fullPathForFilename(const std::string& name) const;
+    // The same without waiting: "" also for a file that is still on its way.
+    std::string findNow(const std::string& name) const;
     bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
     std::string getStringFromFile(const std::string& name) const;
     std::vector<unsigned char> getDataFromFile(const std::string& name) const;

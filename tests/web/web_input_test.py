@@ -26,7 +26,7 @@ CASES = [((1600, 720), "touch"), ((1024, 768), "touch"), ((1600, 720), "mouse"),
 WAIT = 10  # seconds the page may take for each step
 
 
-def agree_button(desktop, work):
+def agree_button(desktop, work, frame=FRAME):
     """The agree button's box in the frame (x, y, width, height; origin top-left), from the desktop build."""
     script = os.path.join(work, "agree.txt")
     with open(script, "w") as f:
@@ -34,7 +34,7 @@ def agree_button(desktop, work):
     data = os.path.join(work, "desktop-data")
     shutil.rmtree(data, ignore_errors=True)
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
-    run = subprocess.run([desktop, "--headless", "--size", f"{FRAME[0]}x{FRAME[1]}", "--data-dir", data,
+    run = subprocess.run([desktop, "--headless", "--size", f"{frame[0]}x{frame[1]}", "--data-dir", data,
                           "--script", script], env=env, capture_output=True, text=True, timeout=60)
     line = next((l for l in run.stdout.splitlines() if l.startswith("on-window di/agree inside=1 box=")), None)
     if line is None:

@@ -11,7 +11,7 @@
   the whole order;
 - no exception and no warning of the browser's own (WebGL and the like) in any of it.
 
-    tests/web/web_phone_test.py --web build-web
+    tests/web/web_phone_test.py --web build-web --desktop build/trinketta
 """
 import argparse
 import base64
@@ -23,6 +23,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import web_order_test as order  # noqa: E402
+import web_input_test  # noqa: E402
 import png_diff  # noqa: E402
 from browser import Browser, BrowserError  # noqa: E402
 
@@ -36,6 +37,8 @@ SAMPLE_SECONDS = 3
 # The browser's notes that are no fault of the page: SDL's sound uses the older audio node, and
 # the GL driver says a screenshot waited for the picture.
 KNOWN_NOTES = ["The ScriptProcessorNode is deprecated", "GPU stall due to ReadPixels"]
+# The phone's line: Mbit/s, ms of latency.
+LINE = (10, 40)
 # Sharp text steps from the letter's colour to the background in one pixel; stretched, in three.
 MIN_SHARPNESS_GAIN = 1.3
 
@@ -157,18 +160,51 @@ def stretched(gray, factor):
     return out
 
 
-def phone_page(base, work):
-    """The first visit on a phone: the drawing buffer, sharp text, compressed files; answers (failures, facts)."""
+def music_when_landed(browser, watch, agree):
+    """Taps the consent's agree while the second package is coming: the game asks for the music then,
+    must not stop for it, and starts it once the package lands. Answers (failures, facts)."""
+    x, y, w, h = agree
+    browser.page("Input.dispatchTouchEvent",
+                 {"type": "touchStart", "touchPoints": [{"x": x + w / 2, "y": y + h / 2, "id": 1}]})
+    browser.page("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    asked = time.monotonic()
+    if browser.evaluate("Module.laterPackageState()") != "coming":
+        return ["the second package had landed before the consent's agree: the line is too fast to see"
+                " the music wait for it"], {}
+    failures = []
+    clock = browser.evaluate("Module.gameSeconds")
+    watch.drain(1.0)
+    ran = browser.evaluate("Module.gameSeconds") - clock
+    if browser.evaluate("Module.laterPackageState()") == "coming" and ran < 0.5:
+        failures.append(f"the game stood still while the music was on its way ({ran:.2f} s in one second)")
+    if browser.evaluate("Module.musicPlaying()") and browser.evaluate("Module.laterPackageState()") == "coming":
+        failures.append("the music played before its package had come")
+    music = watch.until("Module.laterPackageState() !== 'coming' && Module.musicPlaying() ? 'playing' : null", 120)
+    if music is None:
+        failures.append("the music did not start once the second package landed"
+                        f" (the package: {browser.evaluate('Module.laterPackageState()')})")
+        return failures, {}
+    return failures, {"music": f"asked for at the agree, started {time.monotonic() - asked:.1f} s later,"
+                               " when the second package landed"}
+
+
+def phone_page(base, work, agree):
+    """The first visit on a phone over LINE: the drawing buffer, sharp text, compressed files, the music
+    in the second package; answers (failures, facts)."""
     failures, facts = [], {}
     browser = open_browser(work, "phone", PHONE[:2])
     try:
         as_phone(browser)
+        browser.page("Network.enable")
+        browser.page("Network.emulateNetworkConditions",
+                     {"offline": False, "latency": LINE[1], "downloadThroughput": LINE[0] * 1e6 / 8,
+                      "uploadThroughput": LINE[0] * 1e6 / 8})
         watch = Watch(browser)
         browser.page("Page.navigate", {"url": base + "/trinketta.html"})
         first = watch.until(FIRST_FRAME, 60)
         if first is None:
             return ["no first frame on the phone within 60 s"], facts
-        facts["first frame"] = f"{first:.0f} ms"
+        facts[f"first frame at {LINE[0]} Mbit/s + {LINE[1]} ms"] = f"{first:.0f} ms"
         buffer = browser.evaluate("[document.getElementById('canvas').width, document.getElementById('canvas').height]")
         wanted = [PHONE[0] * PHONE[2], PHONE[1] * PHONE[2]]
         if buffer != wanted:
@@ -202,6 +238,9 @@ def phone_page(base, work):
         sound = watch.until(f"({order.AUDIO_STATE}) === 'running' ? 'running' : null", 10)
         if sound is None:
             failures.append(f"a finger tap did not start the sound ({browser.evaluate(order.AUDIO_STATE)})")
+        found, music = music_when_landed(browser, watch, agree)
+        failures += found
+        facts.update(music)
         failures += watch.problems
     finally:
         browser.close()
@@ -263,11 +302,13 @@ def offline_order(web, work, script):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--web", required=True, help="the web build folder (tools/web.sh build)")
+    parser.add_argument("--desktop", required=True, help="the desktop build, for the agree button's place")
     parser.add_argument("--script", default=os.path.join(order.ROOT, "tests", "scripts", "whole_necklace_order.txt"))
     args = parser.parse_args()
     failures = []
     with tempfile.TemporaryDirectory(prefix="trinketta-web-phone.") as work:
         try:
+            agree = web_input_test.agree_button(args.desktop, work, PHONE[:2])
             server, base = order.start_server(args.web, work)
             try:
                 for name, flags in (("60 frames a second", []), ("unlimited frames", UNLIMITED)):
@@ -277,7 +318,7 @@ def main():
                     if abs(speed - 1) > SPEED_TOLERANCE:
                         failures.append(f"{name}: the game runs at {speed:.2f} times its speed ({fps:.0f} frames/s)")
                     failures += problems
-                found, facts = phone_page(base, work)
+                found, facts = phone_page(base, work, agree)
                 failures += found
                 failures += chinese_face(base, work)
                 for what, value in facts.items():

@@ -4,10 +4,10 @@ build, the web app manifest, the service worker with this build's version and fi
 gzip and a brotli copy beside each file the page fetches (served with Content-Encoding by
 tools/web/serve.py, or by any static host set up as docs/web.md says).
 
-    tools/web/finish_build.py BUILD_DIR RESOURCES_DIR SERVICE_WORKER_TEMPLATE FILE_PACKAGER LATER_FOLDERS FONTS
+    tools/web/finish_build.py BUILD_DIR RESOURCES_DIR SERVICE_WORKER_TEMPLATE FILE_PACKAGER LATER_PATHS FONTS
 
-It also packs the second package, the resource folders (comma-separated) the first screens
-do not use (trinketta-later.data and its loader .js, fetched by the page after its
+It also packs the second package, the resource folders and files (comma-separated, under the
+resources) the first screens do not use (trinketta-later.data and its loader .js, fetched by the page after its
 first frame; web/WebApp.cmake leaves them out of the first), and keeps the faces the page
 fetches when a text needs them (FONTS, comma-separated, in fonts/) for offline play.
 
@@ -79,21 +79,30 @@ def compress(path):
         os.utime(out, (stamp, stamp))
 
 
-def pack_later(build, resources, packager, folders):
-    """The second package, made again when a file of its folders is newer than it."""
+def newest_under(path):
+    """The latest change time of a file or of any file in a folder."""
+    if not os.path.isdir(path):
+        return os.path.getmtime(path)
+    return max(os.path.getmtime(os.path.join(d, f)) for d, _, files in os.walk(path) for f in files + ["."])
+
+
+def pack_later(build, resources, packager, paths):
+    """The second package, made again when one of its files is newer than it."""
     data, loader = os.path.join(build, "trinketta-later.data"), os.path.join(build, "trinketta-later.js")
-    newest = max(os.path.getmtime(os.path.join(d, f)) for folder in folders
-                 for d, _, files in os.walk(os.path.join(resources, folder)) for f in files + ["."])
+    missing = [p for p in paths if not os.path.exists(os.path.join(resources, p))]
+    if missing:
+        sys.exit(f"web build: the second package's {', '.join(missing)} are not in the resources")
+    newest = max(newest_under(os.path.join(resources, p)) for p in paths)
     newest = max(newest, os.path.getmtime(os.path.abspath(__file__)))
     listed = os.path.join(build, "trinketta-later.folders")
-    same_folders = os.path.exists(listed) and open(listed, encoding="utf-8").read() == ",".join(folders)
-    if same_folders and os.path.exists(data) and os.path.exists(loader) and os.path.getmtime(loader) >= newest:
+    same_paths = os.path.exists(listed) and open(listed, encoding="utf-8").read() == ",".join(paths)
+    if same_paths and os.path.exists(data) and os.path.exists(loader) and os.path.getmtime(loader) >= newest:
         return
-    preload = [f"{os.path.join(resources, folder)}@/resources/{folder}" for folder in folders]
+    preload = [f"{os.path.join(resources, p)}@/resources/{p}" for p in paths]
     subprocess.run([sys.executable, packager, data, "--preload", *preload, "--js-output=" + loader, "--no-node"],
                    check=True, cwd=build, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     with open(listed, "w", encoding="utf-8") as f:
-        f.write(",".join(folders))
+        f.write(",".join(paths))
 
 
 def main():

@@ -231,8 +231,9 @@ TEST_F(ShouZhuo, TheTweezersLiftTheCastBetweenTheirTipsWithTheFingerWellAboveThe
     EXPECT_TRUE(held.containsPoint(tips)) << "the cast hangs away from the tips";
 }
 
-// A vessel brought a little off its target's middle pours from there, not from where the animation was drawn.
-TEST_F(ShouZhuo, TheSandPoursFromWhereTheVesselWasBrought) {
+// A vessel brought a little off its target's middle (the chosen cast: "") pours from there, not from where the
+// animation was drawn.
+TEST_F(ShouZhuo, EveryPourGoesOnWhereTheVesselWasBrought) {
     struct Case {
         int step;
         const char* vessel;
@@ -240,14 +241,16 @@ TEST_F(ShouZhuo, TheSandPoursFromWhereTheVesselWasBrought) {
         const char* animation;
     };
     const Case cases[] = {{SHOUZHUO_SAND_TO_FLASK, "panzi", "shaoping", "ygt_csb/3_daosha_animate.csb"},
-                          {SHOUZHUO_FLASK_TO_BASIN, "shaoping", "shao/pen", "ygt_csb/3_daoxisha_animate.csb"}};
+                          {SHOUZHUO_FLASK_TO_BASIN, "shaoping", "shao/pen", "ygt_csb/3_daoxisha_animate.csb"},
+                          {SHOUZHUO_POUR_GLASS, "shao/pen", "", "ygt_csb/3_daomoju_animate.csb"},
+                          {SHOUZHUO_COOL, "tool/shui", "", "ygt_csb/3_daoshui_animate.csb"}};
     const Vec2 off(-30, 25);
     open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.vessel);
         ASSERT_NO_FATAL_FAILURE(playTo(c.step));
         ASSERT_TRUE(pick(c.vessel));
-        aim(centre(at(c.target)) + off, work());
+        aim(centre(*c.target ? at(c.target) : cast()) + off, work());
         ASSERT_EQ(view->getStep(), c.step + 1) << "it pours";
         const auto& children = view->getUINode()->getChildren();
         ASSERT_FALSE(children.empty());

@@ -45,6 +45,8 @@ const Vec2 kBasinHandle{0.95f, 0.69f}, kBasinLip{-0.83f, 0.11f};
 const Vec2 kTweezersHold{0.57f, 0.52f}, kTweezersTips{-0.27f, 0.45f};
 // A vessel's mouth need only come within half this of what it pours into (design units).
 constexpr float kPourReach = 100;
+// Every mould's cast stands in the one place, so the first one's tells where the pours over a cast were drawn.
+constexpr const char* kAnyCast = "moju/1/ye";
 constexpr float kOffLeft = -1024, kOffRight = 1024, kStationIn = -200, kStationAside = 300, kStandIn = 300;
 
 // A drag of a vessel or pebbles onto what takes them: it moves on the moment it lands.
@@ -118,7 +120,7 @@ const StepTable& ShouZhuoView::steps() const {
                                          .onWorks = &V::pourIntoMould,
                                          .onReleased = &V::hazeBackUnlessPoured}},
         {SHOUZHUO_FILL_MOULD,
-         EnterFirst<V, Pouring>{pour("ygt_csb/3_daomoju_animate.csb", "", "daoyinliao.mp3", SHOUZHUO_MOULD_CENTRE),
+         EnterFirst<V, Pouring>{pour("ygt_csb/3_daomoju_animate.csb", kAnyCast, "daoyinliao.mp3", SHOUZHUO_MOULD_CENTRE),
                                 &V::fillChosenMould}},
         {SHOUZHUO_MOULD_CENTRE, Slides{.slides = {{.node = "moju", .x = 0, .y = 0},
                                                   {.node = "shao", .x = kOffRight, .y = 0, .hide = true}},
@@ -128,7 +130,7 @@ const StepTable& ShouZhuoView::steps() const {
                                    .onWorks = &V::waterOntoMould,
                                    .onHint = &V::chosenCast}},
         {SHOUZHUO_QUENCH,
-         EnterFirst<V, Pouring>{pour("ygt_csb/3_daoshui_animate.csb", "", "daoshui.mp3", SHOUZHUO_STAND_IN), &V::quench}},
+         EnterFirst<V, Pouring>{pour("ygt_csb/3_daoshui_animate.csb", kAnyCast, "daoshui.mp3", SHOUZHUO_STAND_IN), &V::quench}},
         {SHOUZHUO_STAND_IN,
          EnterFirst<V, Slides>{{.slides = {{.node = "moju", .x = 200, .y = 0, .seconds = 0.5},
                                            {.node = "tai", .x = kStandIn, .from = kOffLeft}},

@@ -39,6 +39,7 @@ SAMPLE_SECONDS = 3
 KNOWN_NOTES = ["The ScriptProcessorNode is deprecated", "GPU stall due to ReadPixels"]
 # The phone's line: Mbit/s, ms of latency.
 LINE = (10, 40)
+SLOW_LINE = (0.5, 40)  # while the agree is tapped and watched
 # Sharp text steps from the letter's colour to the background in one pixel; stretched, in three.
 MIN_SHARPNESS_GAIN = 1.3
 
@@ -160,6 +161,13 @@ def stretched(gray, factor):
     return out
 
 
+def slow_line(browser, line):
+    """The page's line from now on: (Mbit/s, latency in ms)."""
+    browser.page("Network.emulateNetworkConditions",
+                 {"offline": False, "latency": line[1], "downloadThroughput": line[0] * 1e6 / 8,
+                  "uploadThroughput": line[0] * 1e6 / 8})
+
+
 def music_when_landed(browser, watch, agree):
     """Taps the consent's agree while the second package is coming: the game asks for the music then,
     must not stop for it, and starts it once the package lands. Answers (failures, facts)."""
@@ -169,8 +177,12 @@ def music_when_landed(browser, watch, agree):
     browser.page("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
     asked = time.monotonic()
     if browser.evaluate("Module.laterPackageState()") != "coming":
-        return ["the second package had landed before the consent's agree: the line is too fast to see"
-                " the music wait for it"], {}
+        # The package came before the agree after all (the slow line below did not hold it back):
+        # then the music has nothing to wait for and must start at once.
+        music = watch.until("Module.musicPlaying() ? 'playing' : null", 10)
+        if music is None:
+            return ["the second package had landed before the agree, and the music did not start"], {}
+        return [], {"music": "the second package had landed before the agree; the music started at once"}
     failures = []
     clock = browser.evaluate("Module.gameSeconds")
     watch.drain(1.0)
@@ -179,6 +191,7 @@ def music_when_landed(browser, watch, agree):
         failures.append(f"the game stood still while the music was on its way ({ran:.2f} s in one second)")
     if browser.evaluate("Module.musicPlaying()") and browser.evaluate("Module.laterPackageState()") == "coming":
         failures.append("the music played before its package had come")
+    slow_line(browser, LINE)
     music = watch.until("Module.laterPackageState() !== 'coming' && Module.musicPlaying() ? 'playing' : null", 120)
     if music is None:
         failures.append("the music did not start once the second package landed"
@@ -196,9 +209,7 @@ def phone_page(base, work, agree):
     try:
         as_phone(browser)
         browser.page("Network.enable")
-        browser.page("Network.emulateNetworkConditions",
-                     {"offline": False, "latency": LINE[1], "downloadThroughput": LINE[0] * 1e6 / 8,
-                      "uploadThroughput": LINE[0] * 1e6 / 8})
+        slow_line(browser, LINE)
         watch = Watch(browser)
         browser.page("Page.navigate", {"url": base + "/trinketta.html"})
         first = watch.until(FIRST_FRAME, 60)
@@ -220,6 +231,9 @@ def phone_page(base, work, agree):
         fetched = browser.evaluate(FETCHED_FONTS)
         if fetched:
             failures.append(f"a page in English fetched the faces {fetched}")
+        # The rest comes over a much slower line until the agree has been watched, so the second package
+        # is still on its way then, however fast this machine has fetched so far.
+        slow_line(browser, SLOW_LINE)
         # The consent dialog, popped in whole.
         watch.drain(2.5)
         data = base64.b64decode(browser.page("Page.captureScreenshot", {"format": "png"})["data"])

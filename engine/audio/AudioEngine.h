@@ -88,7 +88,9 @@ private:
     float effectsVolume_ = 1.0f;
     std::string laterMusic_;  // "" when no music waits for its file
     bool laterMusicLoops_ = true;
-    bool laterMusicWatched_ = false;
+#ifdef __EMSCRIPTEN__
+    bool laterMusicWatched_ = false;  // only the page's packages come later
+#endif
 };
 
 }  // namespace eng

@@ -10,7 +10,6 @@ mkdir -p "$dir"
 log="$dir/build.log"
 echo "build: $(basename "$dir") (details in $log)"
 if ! { cmake -S "$root" -B "$dir" -G Ninja "$@" && ninja -C "$dir"; } > "$log" 2>&1; then
-  awk '/^FAILED: /{show=1} /^\[[0-9]+\/[0-9]+\] /{show=0} show' "$log" | head -n 200 >&2
-  tail -n 15 "$log" >&2
+  "$root/tools/build-failure.sh" "$log"
   exit 1
 fi

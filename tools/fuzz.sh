@@ -29,8 +29,7 @@ mkdir -p "$dir"
 if ! { CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRINKETTA_FUZZ=ON \
          -DTRINKETTA_TESTS=OFF -DTRINKETTA_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON && ninja -C "$dir" fuzzers; } \
      > "$dir/build.log" 2>&1; then
-  awk '/^FAILED: /{show=1} /^\[[0-9]+\/[0-9]+\] /{show=0} show' "$dir/build.log" | head -n 200 >&2
-  tail -n 15 "$dir/build.log" >&2
+  "$root/tools/build-failure.sh" "$dir/build.log"
   echo "fuzz: the harnesses did not build (details in $dir/build.log)" >&2
   exit 1
 fi
